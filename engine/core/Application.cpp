@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Input.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
@@ -88,6 +89,7 @@ void Application::RunFixedSteps() {
         Time::fixedTime_ += step;
         Time::inFixedStep_ = true;
         Lifecycle::RunFixedUpdate();
+        FrameHooks::Run(FramePhase::PhysicsStep);
         Time::inFixedStep_ = false;
         ++steps;
     }
@@ -99,11 +101,15 @@ void Application::Frame(double realSeconds) {
     inFrame_ = true;
     AdvanceClocks(realSeconds);
     Input::BeginFrame();
+    FrameHooks::Run(FramePhase::Network);
+    FrameHooks::Run(FramePhase::PointerEvents);
     Lifecycle::RunStarts();
     RunFixedSteps();
     Lifecycle::RunUpdate();
     Routines::ResumeFrameWaits();
+    FrameHooks::Run(FramePhase::Tweens);
     Lifecycle::RunLateUpdate();
+    FrameHooks::Run(FramePhase::Layout);
     if (drawHook) drawHook();
     Lifecycle::ProcessDestroyQueue();
     detail::RunPendingSceneLoad();
