@@ -118,12 +118,23 @@ struct PredicateWait {
     static bool Call(void* self) { return static_cast<bool>(static_cast<PredicateWait*>(self)->predicate()); }
 };
 
+// g++ 12 destroys a closure that is a temporary inside a co_await expression twice, so a predicate must
+// capture only what needs no destructor: `this`, pointers, references, plain numbers. Keep strings and
+// shared pointers in a member and capture `this`.
+template <class Predicate>
+constexpr void RequirePlainCaptures() {
+    static_assert(std::is_trivially_destructible_v<std::decay_t<Predicate>>,
+                  "Wait::Until/While: capture only this, pointers, references or plain values");
+}
+
 template <class Predicate>
 auto Until(Predicate&& predicate) {
+    RequirePlainCaptures<Predicate>();
     return PredicateWait<std::decay_t<Predicate>, detail::WaitKind::Until>{std::forward<Predicate>(predicate)};
 }
 template <class Predicate>
 auto While(Predicate&& predicate) {
+    RequirePlainCaptures<Predicate>();
     return PredicateWait<std::decay_t<Predicate>, detail::WaitKind::While>{std::forward<Predicate>(predicate)};
 }
 
