@@ -28,7 +28,10 @@ std::vector<Transform*>& Transform::SiblingList() const {
     return parent_ ? parent_->children_ : gameObject()->scene_->roots_;
 }
 
-void Transform::MarkChanged() { hasChanged = true; }
+void Transform::MarkChanged() {
+    hasChanged = true;
+    ++changeCount_;
+}
 
 void Transform::SetLocalPosition(const Vector3& value) {
     localPosition_ = value;

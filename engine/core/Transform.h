@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -74,6 +75,10 @@ public:
     // Set whenever the local values change; users clear it.
     bool hasChanged = false;
 
+    // Counts changes to any transform's local values or parent, process-wide: caches of world poses
+    // (the physics queries) compare it to know whether anything may have moved since they were filled.
+    static uint64_t changeCount() { return changeCount_; }
+
 protected:
     // Subtypes (the UI's rectangle transform) hear about parent and sibling changes.
     virtual void OnParentChanged() {}
@@ -90,6 +95,8 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // Never reset: a cache filled before a process reset must not match a later count by chance.
+    static inline uint64_t changeCount_ = 0;
 };
 
 }  // namespace engine
