@@ -13,6 +13,11 @@ packages=(
   libgtest-dev libbenchmark-dev
 )
 
+# The fuzzers (./zd fuzz) build with clang and its fuzzer runtime; nothing else needs them.
+if [[ "${1:-}" == "--fuzz" ]]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
+
 missing=()
 for pkg in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
