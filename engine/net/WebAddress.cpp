@@ -1,5 +1,7 @@
 #include "engine/net/WebAddress.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -96,12 +98,12 @@ bool ParseAuthority(std::string_view authority, WebAddress& address, std::string
         host = authority.substr(1, close - 1);
         const std::string_view rest = authority.substr(close + 1);
         if (!rest.empty() && rest.front() != ':') {
-            error = "unexpected text after the host '[" + std::string(host) + "]'";
+            error = fmt::format("unexpected text after the host '[{}]'", host);
             return false;
         }
         if (!rest.empty()) port = rest.substr(1);
         if (!IsIpv6Literal(host)) {
-            error = "'" + std::string(host) + "' is not an IPv6 address";
+            error = fmt::format("'{}' is not an IPv6 address", host);
             return false;
         }
     } else {
@@ -115,7 +117,7 @@ bool ParseAuthority(std::string_view authority, WebAddress& address, std::string
             return false;
         }
         if (!IsHostName(host)) {
-            error = "'" + std::string(host) + "' is not a host name";
+            error = fmt::format("'{}' is not a host name", host);
             return false;
         }
     }
@@ -125,7 +127,7 @@ bool ParseAuthority(std::string_view authority, WebAddress& address, std::string
     int value = 0;
     const auto [end, failure] = std::from_chars(port.data(), port.data() + port.size(), value);
     if (failure != std::errc() || end != port.data() + port.size() || value < 1 || value > 65535) {
-        error = "'" + std::string(port) + "' is not a port number";
+        error = fmt::format("'{}' is not a port number", port);
         return false;
     }
     address.port = value;
@@ -145,7 +147,7 @@ bool ParseFile(std::string_view rest, WebAddress& address, std::string& error) {
     const size_t slash = rest.find('/');
     const std::string_view host = rest.substr(0, slash);
     if (!host.empty() && Lower(host) != "localhost") {
-        error = "file addresses on other machines ('" + std::string(host) + "') are not supported";
+        error = fmt::format("file addresses on other machines ('{}') are not supported", host);
         return false;
     }
     if (slash == std::string_view::npos) {
@@ -192,7 +194,7 @@ std::optional<WebAddress> WebAddress::Parse(std::string_view url, std::string& e
     }
     const size_t schemeEnd = SchemeEnd(url);
     if (schemeEnd == std::string_view::npos) {
-        error = "'" + std::string(url) + "' is not an address (it needs a scheme such as https://)";
+        error = fmt::format("'{}' is not an address (it needs a scheme such as https://)", url);
         return std::nullopt;
     }
     WebAddress address;
@@ -257,8 +259,9 @@ std::string WebAddress::FromFilePath(const std::filesystem::path& path) {
 std::string WebAddress::ToString() const {
     if (isFile()) return "file://" + target;
     const bool v6 = host.find(':') != std::string::npos;
-    std::string text = scheme + "://" + (v6 ? "[" + host + "]" : host);
-    if (port != DefaultPort(scheme)) text += ":" + std::to_string(port);
+    // fmt rather than chained string additions, which g++ 12 misreads as overlapping copies at -O3.
+    std::string text = v6 ? fmt::format("{}://[{}]", scheme, host) : fmt::format("{}://{}", scheme, host);
+    if (port != DefaultPort(scheme)) text += fmt::format(":{}", port);
     return text + target;
 }
 
