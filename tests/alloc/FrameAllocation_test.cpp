@@ -1,11 +1,6 @@
-// The frame loop must not allocate in steady state. This binary replaces the global allocation
-// functions with counting ones, builds a running scene, warms it up, then counts allocations over
-// many frames.
+// The frame loop must not allocate in steady state: build a running scene, warm it up, then count
+// allocations over many frames.
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -16,22 +11,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "tests/alloc/CountingAllocator.h"
 #include "tests/common/EngineTest.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace engine {
 namespace {
@@ -76,12 +57,12 @@ TEST_F(FrameAllocation, ARunningSceneAllocatesNothingPerFrame) {
         busy->child = GameObject::Create("Child", go->transform())->transform();
     }
     Frames(120);  // warm-up: lists and pools reach their steady sizes
-    const long before = allocations.load();
+    const long before = testing::AllocationCount();
     for (int i = 0; i < 600; ++i) {
         PointerMove({static_cast<float>(i % 540), 100.0f});
         Frames(1);
     }
-    EXPECT_EQ(allocations.load() - before, 0) << "allocations over 600 frames of a running scene";
+    EXPECT_EQ(testing::AllocationCount() - before, 0) << "allocations over 600 frames of a running scene";
 }
 
 // A falling box that is put back up when it drops out of the yard, so contacts keep coming and going.
@@ -128,12 +109,12 @@ TEST_F(FrameAllocation, PhysicsContactsQueriesAndLoopingTweensAllocateNothingPer
         query(i);
         Frames(1);
     }
-    const long before = allocations.load();
+    const long before = testing::AllocationCount();
     for (int i = 0; i < 1200; ++i) {
         query(i);
         Frames(1);
     }
-    EXPECT_EQ(allocations.load() - before, 0) << "allocations over 1200 frames of physics, queries and tweens";
+    EXPECT_EQ(testing::AllocationCount() - before, 0) << "allocations over 1200 frames of physics, queries and tweens";
 }
 
 }  // namespace
