@@ -1,0 +1,12 @@
+#include "content/scenes/GameScene.h"
+
+#include "engine/core/GameObject.h"
+#include "framework/core/ControllerInitializer.h"
+
+namespace content {
+
+void BuildGameScene() {
+    engine::GameObject::Create("ControllerInitializer")->AddComponent<Fenn::ControllerInitializer>();
+}
+
+}  // namespace content

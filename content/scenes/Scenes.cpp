@@ -1,0 +1,14 @@
+#include "content/scenes/Scenes.h"
+
+#include "content/scenes/BootScene.h"
+#include "content/scenes/GameScene.h"
+#include "engine/core/SceneManager.h"
+
+namespace content {
+
+void RegisterScenes() {
+    engine::SceneManager::Register(kBootScene, "Boot", BuildBootScene);
+    engine::SceneManager::Register(kGameScene, "Game", BuildGameScene);
+}
+
+}  // namespace content

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace content {
+
+// Build index 0: the framework and its boot; build index 1: the game.
+constexpr int kBootScene = 0;
+constexpr int kGameScene = 1;
+
+// Registers the game's scenes with the engine's scene manager.
+void RegisterScenes();
+
+}  // namespace content
