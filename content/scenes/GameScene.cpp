@@ -5,8 +5,9 @@
 
 namespace content {
 
-void BuildGameScene() {
+void BuildGameScene(const DemoSounds& sounds) {
     engine::GameObject::Create("ControllerInitializer")->AddComponent<Fenn::ControllerInitializer>();
+    BuildDemoScene(sounds);
 }
 
 }  // namespace content

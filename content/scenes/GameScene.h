@@ -1,8 +1,10 @@
 #pragma once
 
+#include "content/scenes/DemoScene.h"
+
 namespace content {
 
-// The game scene: the controller initializer and what the game shows.
-void BuildGameScene();
+// The game scene: the controller initializer and, until the game's own content arrives, the demo.
+void BuildGameScene(const DemoSounds& sounds);
 
 }  // namespace content

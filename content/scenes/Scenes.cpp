@@ -6,9 +6,9 @@
 
 namespace content {
 
-void RegisterScenes() {
+void RegisterScenes(const DemoSounds& sounds) {
     engine::SceneManager::Register(kBootScene, "Boot", BuildBootScene);
-    engine::SceneManager::Register(kGameScene, "Game", BuildGameScene);
+    engine::SceneManager::Register(kGameScene, "Game", [sounds] { BuildGameScene(sounds); });
 }
 
 }  // namespace content

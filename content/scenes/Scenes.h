@@ -1,12 +1,15 @@
 #pragma once
 
+#include "content/scenes/DemoScene.h"
+
 namespace content {
 
 // Build index 0: the framework and its boot; build index 1: the game.
 constexpr int kBootScene = 0;
 constexpr int kGameScene = 1;
 
-// Registers the game's scenes with the engine's scene manager.
-void RegisterScenes();
+// Registers the game's scenes with the engine's scene manager. The sounds are those the platform
+// made (none in the headless runs).
+void RegisterScenes(const DemoSounds& sounds = {});
 
 }  // namespace content

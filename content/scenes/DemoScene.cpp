@@ -1,0 +1,224 @@
+#include "content/scenes/DemoScene.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/device/Haptics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace content {
+namespace {
+
+using namespace engine;
+
+// Counts the button's clicks on its label, with a click sound and a light tap.
+class ClickCounter : public Behaviour {
+public:
+    Ref<Text> label;
+    Ref<AudioSource> sound;
+    std::shared_ptr<AudioClip> clip;
+    int clicks = 0;
+
+    void OnClick() {
+        ++clicks;
+        if (label) label->SetText("Clicks: " + std::to_string(clicks));
+        if (sound && clip) sound->PlayOneShot(clip);
+        Haptics::LightTap();
+    }
+};
+
+// Turns its object slowly, so the lighting of the cubes visibly changes.
+class Spinner : public Behaviour {
+public:
+    float degreesPerSecond = 20.0f;
+    void Update() override { transform()->Rotate(Vector3(0.0f, degreesPerSecond * Time::deltaTime(), 0.0f)); }
+};
+
+// Shows the UI bar's fill on a world-space bar too, through the fill-bar shader's "_Fill".
+class WorldBar : public Behaviour {
+public:
+    Ref<Image> source;
+    Ref<MeshRenderer> bar;
+    void LateUpdate() override {
+        if (!source || !bar) return;
+        MaterialPropertyBlock block;
+        block.SetFloat("_Fill", source->fillAmount());
+        bar->SetPropertyBlock(block);
+    }
+};
+
+RectTransform* Rect(Transform* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
+    GameObject* go = GameObject::Create(name, parent);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->SetAnchorMin(anchor);
+    rt->SetAnchorMax(anchor);
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+    return rt;
+}
+
+Text* Label(Transform* parent, const std::string& name, const std::string& text, int size, const Color& color) {
+    GameObject* go = GameObject::Create(name, parent);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({1, 1});
+    rt->SetSizeDelta({0, 0});
+    auto* label = go->AddComponent<Text>();
+    label->SetText(text);
+    label->fontSize = size;
+    label->alignment = TextAnchor::MiddleCenter;
+    label->SetColor(color);
+    label->raycastTarget = false;
+    return label;
+}
+
+Image* Panel(RectTransform* rt, const char* sprite, const Color& color) {
+    auto* image = rt->gameObject()->AddComponent<Image>();
+    // Headless runs have no atlas: plain colour then, without a warning per panel.
+    if (sprite && Sprite::Exists(sprite)) image->SetSprite(Sprite::Find(sprite));
+    image->type = Image::Type::Sliced;
+    image->SetColor(color);
+    return image;
+}
+
+MeshRenderer* Solid(PrimitiveType type, const std::string& name, Vector3 position, Vector3 scale, const Color& color) {
+    GameObject* go = CreatePrimitiveObject(type, name);
+    go->transform()->SetPosition(position);
+    go->transform()->SetLocalScale(scale);
+    auto* renderer = go->GetComponent<MeshRenderer>();
+    renderer->material()->SetColor(color);
+    return renderer;
+}
+
+void BuildWorld() {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->tag = "MainCamera";
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->SetFieldOfView(50.0f);
+    camera->backgroundColor = Color(0.55f, 0.72f, 0.86f, 1.0f);
+    cameraObject->transform()->SetPosition({0.0f, 3.5f, -12.0f});
+    cameraObject->transform()->LookAt(Vector3(0.0f, -0.4f, 0.0f));
+
+    GameObject* sun = GameObject::Create("Sun");
+    sun->AddComponent<Light>()->intensity = 1.0f;
+    sun->transform()->SetEulerAngles({50.0f, 35.0f, 0.0f});
+
+    MeshRenderer* ground = Solid(PrimitiveType::Plane, "Ground", {0.0f, -1.4f, 0.0f}, {3.0f, 1.0f, 3.0f},
+                                 Color(0.16f, 0.36f, 0.15f, 1.0f));
+    ground->isGroundLike = true;
+    Solid(PrimitiveType::Cube, "Cube Red", {-1.9f, -0.8f, 0.0f}, {1.2f, 1.2f, 1.2f}, Color(0.85f, 0.18f, 0.15f, 1.0f))
+        ->gameObject()->AddComponent<Spinner>();
+    Solid(PrimitiveType::Cube, "Cube Blue", {0.0f, -0.4f, 1.5f}, {1.4f, 2.0f, 1.4f}, Color(0.2f, 0.35f, 0.85f, 1.0f));
+    Solid(PrimitiveType::Cube, "Cube Yellow", {1.9f, -0.9f, -0.8f}, {1.0f, 1.0f, 1.0f}, Color(0.95f, 0.8f, 0.2f, 1.0f))
+        ->gameObject()->AddComponent<Spinner>()->degreesPerSecond = -30.0f;
+}
+
+void BuildList(Transform* canvas) {
+    RectTransform* viewport = Rect(canvas, "Row List", {0.5f, 0.5f}, {0.0f, -540.0f}, {820.0f, 460.0f});
+    Panel(viewport, "panel", Color(0.1f, 0.1f, 0.12f, 0.75f));
+    viewport->gameObject()->AddComponent<RectMask2D>();
+    GameObject* contentObject = GameObject::Create("Rows", viewport);
+    auto* content = contentObject->AddComponent<RectTransform>();
+    content->SetAnchorMin({0, 1});
+    content->SetAnchorMax({1, 1});
+    content->SetPivot({0.5f, 1.0f});
+    content->SetSizeDelta({0.0f, 30 * 100.0f + 10.0f});
+    auto* layout = contentObject->AddComponent<VerticalLayoutGroup>();
+    layout->spacing = 10.0f;
+    layout->padding.left = layout->padding.right = layout->padding.top = 10.0f;
+    layout->childForceExpandHeight = false;
+    layout->childControlHeight = false;
+    for (int i = 1; i <= 30; ++i) {
+        RectTransform* row = Rect(contentObject->transform(), "Row " + std::to_string(i), {0, 1}, {}, {800.0f, 90.0f});
+        Panel(row, "button", i % 2 ? Color(0.95f, 0.9f, 0.8f, 1.0f) : Color(0.85f, 0.8f, 0.7f, 1.0f));
+        Label(row, "Row Label", "Row " + std::to_string(i), 40, Color(0.2f, 0.15f, 0.1f, 1.0f));
+    }
+    auto* scroll = viewport->gameObject()->AddComponent<ScrollRect>();
+    scroll->content = content;
+    scroll->viewport = viewport;
+    scroll->horizontal = false;
+}
+
+void BuildUi(const DemoSounds& sounds) {
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    GameObject* canvasObject = GameObject::Create("Canvas");
+    canvasObject->AddComponent<RectTransform>();
+    canvasObject->AddComponent<Canvas>();
+    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
+    scaler->matchWidthOrHeight = 0.5f;
+    canvasObject->AddComponent<GraphicRaycaster>();
+    Transform* canvas = canvasObject->transform();
+
+    RectTransform* banner = Rect(canvas, "Greeting Panel", {0.5f, 1.0f}, {0.0f, -150.0f}, {1000.0f, 200.0f});
+    Panel(banner, "panel", Color(0.98f, 0.62f, 0.2f, 1.0f));
+    Label(banner, "Greeting", "Привет, защитник!\nMerhaba, çalışkan öğrenci!", 52, Color::white());
+
+    RectTransform* buttonRect = Rect(canvas, "Click Button", {0.5f, 0.5f}, {0.0f, 560.0f}, {560.0f, 170.0f});
+    Panel(buttonRect, "button", Color(0.25f, 0.7f, 0.3f, 1.0f));
+    auto* button = buttonRect->gameObject()->AddComponent<Button>();
+    auto* counter = buttonRect->gameObject()->AddComponent<ClickCounter>();
+    counter->label = Label(buttonRect, "Click Label", "Clicks: 0", 64, Color::white());
+    auto* sound = buttonRect->gameObject()->AddComponent<AudioSource>();
+    sound->playOnAwake = false;
+    counter->sound = sound;
+    counter->clip = sounds.click;
+    button->onClick.AddListener(counter, &ClickCounter::OnClick);
+
+    RectTransform* barBack = Rect(canvas, "Fill Bar Back", {0.5f, 0.0f}, {0.0f, 120.0f}, {900.0f, 70.0f});
+    Panel(barBack, "panel", Color(0.1f, 0.1f, 0.1f, 0.8f));
+    RectTransform* barRect = Rect(barBack, "Fill Bar", {0.5f, 0.5f}, {}, {880.0f, 50.0f});
+    auto* bar = barRect->gameObject()->AddComponent<Image>();
+    bar->SetColor(Color(0.9f, 0.2f, 0.2f, 1.0f));
+    bar->type = Image::Type::Filled;
+    bar->fillMethod = Image::FillMethod::Horizontal;
+    bar->SetFillAmount(0.0f);
+    DOFillAmount(bar, 1.0f, 2.0f).SetEase(Ease::InOutQuad).SetLoops(-1, LoopType::Yoyo);
+
+    BuildList(canvas);
+
+    MeshRenderer* worldBar = Solid(PrimitiveType::Quad, "World Bar", {0.0f, 2.1f, 1.0f}, {2.4f, 0.25f, 1.0f},
+                                   Color(0.9f, 0.2f, 0.2f, 1.0f));
+    worldBar->material()->shader = "FillBar";
+    worldBar->material()->SetColor("_EmptyColor", Color(0.15f, 0.15f, 0.15f, 1.0f));
+    auto* link = worldBar->gameObject()->AddComponent<WorldBar>();
+    link->source = bar;
+    link->bar = worldBar;
+
+    if (sounds.music) {
+        auto* music = GameObject::Create("Music")->AddComponent<AudioSource>();
+        music->SetClip(sounds.music);
+        music->SetLoop(true);
+        music->SetVolume(0.5f);
+        music->playOnAwake = true;  // starts once the scene is awake
+    }
+}
+
+}  // namespace
+
+void BuildDemoScene(const DemoSounds& sounds) {
+    BuildWorld();
+    BuildUi(sounds);
+}
+
+}  // namespace content

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+// The game's command line. Frames count from 1 (the first frame run). Scripted clicks are in window
+// pixels from the top-left, as a screenshot shows them.
+struct LaunchOptions {
+    struct Capture {
+        long long frame = 0;
+        std::filesystem::path file;
+    };
+    struct Click {
+        long long frame = 0;
+        Vector2 point;
+    };
+
+    int width = 540;
+    int height = 960;
+    long long frames = -1;  // -1: until the window closes
+    std::vector<Capture> screenshots;
+    std::vector<Click> clicks;
+    bool help = false;
+
+    // A scripted run (a frame count, captures or clicks) steps the game at a fixed 1/60 s and does not
+    // wait between frames, so the same arguments give the same pictures.
+    bool scripted() const { return frames >= 0 || !screenshots.empty() || !clicks.empty(); }
+
+    // False with a message saying what was wrong and what is expected.
+    static bool Parse(const std::vector<std::string>& arguments, LaunchOptions& options, std::string& error);
+    static std::string Usage();
+};
+
+}  // namespace engine

@@ -1,0 +1,278 @@
+#include "platform/sdl/SdlDriver.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Input.h"
+#include "engine/core/Screen.h"
+#include "engine/device/Haptics.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlHapticDevice.h"
+#include "platform/sdl/SoundSynth.h"
+#include "platform/sdl/SpriteAtlas.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/UiDrawer.h"
+#include "platform/sdl/WorldDrawer.h"
+
+namespace engine {
+namespace {
+
+constexpr double kScriptedFrameSeconds = 1.0 / 60.0;
+
+}  // namespace
+
+SdlDriver::SdlDriver(LaunchOptions options, Files files) : options_(std::move(options)), files_(std::move(files)) {}
+
+SdlDriver::~SdlDriver() {
+    Application::SetDrawHook(nullptr);
+    ui_.reset();
+    world_.reset();
+    atlas_.reset();
+    text_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (TTF_WasInit()) TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+bool SdlDriver::Start() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Debug::LogError(std::string("No window: the video driver did not start (") + SDL_GetError() + ").");
+        return false;
+    }
+    // Touches arrive as touches; the first one is turned into the pointer here, not by SDL.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options_.scripted() ? 0 : SDL_WINDOW_SHOWN);
+    window_ = SDL_CreateWindow(Application::productName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.width, options_.height, flags);
+    if (!window_) {
+        Debug::LogError(std::string("No window: ") + SDL_GetError());
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        Debug::LogError(std::string("No renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) Debug::Log(std::string("Renderer: ") + info.name);
+    IMG_Init(IMG_INIT_PNG);
+    UpdateScreenSize();
+    float dpi = 0.0f;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0 && dpi > 0.0f)
+        Screen::SetDpi(dpi);
+
+    text_ = std::make_unique<TextCache>(renderer_, files_.font);
+    atlas_ = std::make_unique<SpriteAtlas>(renderer_, files_.font);
+    atlas_->LoadFile(files_.spriteRecipes);
+    world_ = std::make_unique<WorldDrawer>(renderer_);
+    ui_ = std::make_unique<UiDrawer>(renderer_, *atlas_, *text_);
+    ui_->InstallTextMeasure();
+
+    sounds_ = SoundSynth::LoadFile(files_.soundRecipes);
+    if (auto audio = SdlAudioDevice::Open()) AudioDevice::Install(std::move(audio));
+    if (auto haptics = SdlHapticDevice::Open()) Haptics::Install(std::move(haptics));
+
+    if (Application::targetFrameRate <= 0) Application::targetFrameRate = 60;
+    Application::SetDrawHook([this] { Draw(); });
+    return true;
+}
+
+void SdlDriver::UpdateScreenSize() {
+    SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+    SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
+    Screen::SetSize(outputWidth_, outputHeight_);
+}
+
+// Window points (top-left origin, window units) to engine pixels (bottom-left origin, output pixels).
+Vector2 SdlDriver::ToEngine(float windowX, float windowY) const {
+    const float sx = windowWidth_ > 0 ? static_cast<float>(outputWidth_) / windowWidth_ : 1.0f;
+    const float sy = windowHeight_ > 0 ? static_cast<float>(outputHeight_) / windowHeight_ : 1.0f;
+    return {windowX * sx, static_cast<float>(outputHeight_) - windowY * sy};
+}
+
+void SdlDriver::HandleFinger(const SDL_TouchFingerEvent& finger) {
+    const Vector2 point = ToEngine(finger.x * windowWidth_, finger.y * windowHeight_);
+    if (finger.type == SDL_FINGERDOWN && !fingers_.contains(finger.fingerId)) {
+        int id = 0;
+        for (bool taken = true; taken; ++id) {
+            taken = false;
+            for (const auto& [sdlId, engineId] : fingers_) taken = taken || engineId == id;
+            if (!taken) break;
+        }
+        fingers_[finger.fingerId] = id;
+    }
+    const auto found = fingers_.find(finger.fingerId);
+    if (found == fingers_.end()) return;
+    const TouchPhase phase = finger.type == SDL_FINGERDOWN ? TouchPhase::Began
+                             : finger.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                           : TouchPhase::Moved;
+    Input::QueueTouch(found->second, phase, point);
+    // The first finger down, while it stays down, is also the primary pointer.
+    if (phase == TouchPhase::Began && !hasPrimaryFinger_) {
+        hasPrimaryFinger_ = true;
+        primaryFinger_ = finger.fingerId;
+        Input::QueuePointerDown(point);
+    } else if (hasPrimaryFinger_ && primaryFinger_ == finger.fingerId) {
+        if (phase == TouchPhase::Ended) {
+            Input::QueuePointerUp(point);
+            hasPrimaryFinger_ = false;
+        } else {
+            Input::QueuePointerMove(point);
+        }
+    }
+    if (phase == TouchPhase::Ended) fingers_.erase(found);
+}
+
+void SdlDriver::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            running_ = false;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreenSize(); break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    if (!minimised_) Application::RaisePause(true);
+                    minimised_ = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    if (minimised_) Application::RaisePause(false);
+                    minimised_ = false;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: Application::RaiseFocus(true); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: Application::RaiseFocus(false); break;
+                default: break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.which == SDL_TOUCH_MOUSEID) break;
+            const int button = event.button.button == SDL_BUTTON_LEFT    ? 0
+                               : event.button.button == SDL_BUTTON_RIGHT ? 1
+                               : event.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                          : -1;
+            if (button < 0) break;
+            const Vector2 point = ToEngine(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            if (event.type == SDL_MOUSEBUTTONDOWN) Input::QueuePointerDown(point, button);
+            else Input::QueuePointerUp(point, button);
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+            Input::QueuePointerMove(ToEngine(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: HandleFinger(event.tfinger); break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat) break;
+            switch (event.key.keysym.sym) {
+                case SDLK_ESCAPE: Input::QueueKeyDown(KeyCode::Escape); break;
+                case SDLK_SPACE: Input::QueueKeyDown(KeyCode::Space); break;
+                case SDLK_RETURN: Input::QueueKeyDown(KeyCode::Return); break;
+                case SDLK_F12:
+                    Input::QueueKeyDown(KeyCode::F12);
+                    screenshotRequested_ = true;
+                    break;
+                default: break;
+            }
+            break;
+        default: break;
+    }
+}
+
+void SdlDriver::ApplyScriptedInput(long long frame) {
+    for (const LaunchOptions::Click& click : options_.clicks) {
+        const Vector2 point = ToEngine(click.point.x, click.point.y);
+        if (click.frame == frame) {
+            Input::QueuePointerMove(point);
+            Input::QueuePointerDown(point);
+        } else if (click.frame + 1 == frame) {
+            Input::QueuePointerUp(point);
+        }
+    }
+}
+
+void SdlDriver::Draw() {
+    world_->Draw(outputWidth_, outputHeight_);
+    ui_->Draw(outputHeight_);
+    text_->EndFrame();
+}
+
+bool SdlDriver::SaveScreenshot(const std::filesystem::path& file) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, outputWidth_, outputHeight_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
+    if (ok) {
+        std::error_code ignored;
+        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
+        ok = IMG_SavePNG(surface, file.c_str()) == 0;
+    }
+    if (!ok) Debug::LogError("The screenshot '" + file.string() + "' was not written: " + SDL_GetError());
+    else Debug::Log("Screenshot: " + file.string());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+std::filesystem::path SdlDriver::ScreenshotFolder() {
+    if (const char* home = std::getenv("HOME")) {
+        const std::filesystem::path pictures = std::filesystem::path(home) / "Pictures";
+        std::error_code error;
+        if (std::filesystem::is_directory(pictures, error)) return pictures;
+    }
+    return Application::persistentDataPath() / "screenshots";
+}
+
+int SdlDriver::Run() {
+    using Clock = std::chrono::steady_clock;
+    running_ = true;
+    int exitCode = 0;
+    long long frame = 0;
+    Clock::time_point last = Clock::now();
+    while (running_ && !Application::quitRequested()) {
+        const Clock::time_point frameStart = Clock::now();
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) HandleEvent(event);
+        if (!running_) break;
+        ++frame;
+        ApplyScriptedInput(frame);
+        const double elapsed = options_.scripted() ? kScriptedFrameSeconds
+                                                   : std::chrono::duration<double>(frameStart - last).count();
+        last = frameStart;
+        Application::Frame(elapsed);
+        for (const LaunchOptions::Capture& capture : options_.screenshots)
+            if (capture.frame == frame && !SaveScreenshot(capture.file)) exitCode = 1;
+        if (screenshotRequested_) {
+            screenshotRequested_ = false;
+            const std::time_t now = std::time(nullptr);
+            char stamp[32];
+            std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+            SaveScreenshot(ScreenshotFolder() / ("zombie-defense-" + std::string(stamp) + ".png"));
+        }
+        SDL_RenderPresent(renderer_);
+        if (options_.frames > 0 && frame >= options_.frames) break;
+        if (options_.scripted() || Application::targetFrameRate <= 0) continue;
+        const double budget = 1.0 / Application::targetFrameRate;
+        const double spent = std::chrono::duration<double>(Clock::now() - frameStart).count();
+        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+    }
+    Application::RaiseQuit();
+    return exitCode;
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "platform/sdl/LaunchOptions.h"
+
+namespace engine {
+
+class SpriteAtlas;
+class TextCache;
+class UiDrawer;
+class WorldDrawer;
+
+// The desktop driver: a window, the frame loop, input, drawing, sound, haptics and screenshots.
+// Application::Frame runs once per loop with the real time elapsed (a fixed 1/60 s in scripted
+// runs), paced to Application::targetFrameRate by sleeping, never by spinning.
+class SdlDriver {
+public:
+    struct Files {
+        std::filesystem::path font;
+        std::filesystem::path spriteRecipes;
+        std::filesystem::path soundRecipes;
+    };
+
+    SdlDriver(LaunchOptions options, Files files);
+    ~SdlDriver();
+    SdlDriver(const SdlDriver&) = delete;
+    SdlDriver& operator=(const SdlDriver&) = delete;
+
+    // Opens the window and the devices. False (with the reason logged) when there is no video.
+    bool Start();
+    // Frames until the window closes, Application::Quit or the frame count runs out. Returns the
+    // process exit code (1 when a screenshot could not be written).
+    int Run();
+
+    // The synthesised sounds by name (available after Start).
+    const std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& sounds() const { return sounds_; }
+    // Writes what the window shows now as a PNG.
+    bool SaveScreenshot(const std::filesystem::path& file);
+    // Where F12 puts its pictures: the pictures folder if there is one, else the game's data folder.
+    static std::filesystem::path ScreenshotFolder();
+
+private:
+    void HandleEvent(const SDL_Event& event);
+    void HandleFinger(const SDL_TouchFingerEvent& finger);
+    void ApplyScriptedInput(long long frame);
+    void UpdateScreenSize();
+    void Draw();
+    Vector2 ToEngine(float windowX, float windowY) const;
+
+    LaunchOptions options_;
+    Files files_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<TextCache> text_;
+    std::unique_ptr<SpriteAtlas> atlas_;
+    std::unique_ptr<WorldDrawer> world_;
+    std::unique_ptr<UiDrawer> ui_;
+    std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> sounds_;
+    int outputWidth_ = 0;
+    int outputHeight_ = 0;
+    int windowWidth_ = 0;
+    int windowHeight_ = 0;
+    bool running_ = false;
+    bool minimised_ = false;
+    bool screenshotRequested_ = false;
+    std::map<SDL_FingerID, int> fingers_;  // SDL finger to the engine's small finger id
+    SDL_FingerID primaryFinger_ = -1;
+    bool hasPrimaryFinger_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,219 @@
+#include "platform/sdl/WorldProjector.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+namespace {
+
+constexpr float kAmbient = 0.38f;
+constexpr int kFillId = ShaderProperties::PropertyToID("_Fill");
+constexpr int kEmptyColorId = ShaderProperties::PropertyToID("_EmptyColor");
+constexpr int kColorId = ShaderProperties::PropertyToID("_Color");
+
+// The sides are a hair outside the window, so the rasteriser's edge rule never leaves the last row or
+// column of pixels uncovered.
+constexpr float kGuard = 1.004f;
+
+// Signed distance of a clip-space point to each clipping plane; inside when >= 0.
+float PlaneDistance(const Vector4& p, int plane) {
+    switch (plane) {
+        case 0: return p.w + p.z;  // near
+        case 1: return p.w * kGuard + p.x;
+        case 2: return p.w * kGuard - p.x;
+        case 3: return p.w * kGuard + p.y;
+        default: return p.w * kGuard - p.y;
+    }
+}
+
+Vector4 Lerp4(const Vector4& a, const Vector4& b, float t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
+}
+
+// One Sutherland-Hodgman pass: the part of a polygon on the inside of one plane.
+template <class Point, class Distance, class Mix>
+void ClipAgainst(const std::vector<Point>& in, std::vector<Point>& out, Distance distance, Mix mix) {
+    out.clear();
+    const size_t n = in.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Point& current = in[i];
+        const Point& next = in[(i + 1) % n];
+        const float dc = distance(current);
+        const float dn = distance(next);
+        if (dc >= 0.0f) out.push_back(current);
+        // Cut from the inside end, so the two triangles sharing an edge cut it at the very same point
+        // and no seam opens between them.
+        if (dc >= 0.0f && dn < 0.0f) out.push_back(mix(current, next, dc / (dc - dn)));
+        if (dc < 0.0f && dn >= 0.0f) out.push_back(mix(next, current, dn / (dn - dc)));
+    }
+}
+
+Color Premixed(const ShaderProperties& material, const ShaderProperties* block, int id, bool& found) {
+    if (block && block->HasProperty(id)) {
+        found = true;
+        return block->GetColor(id);
+    }
+    found = material.HasProperty(id);
+    return material.GetColor(id);
+}
+
+float FloatOf(const Material& material, const MaterialPropertyBlock& block, int id) {
+    if (block.HasProperty(id)) return block.GetFloat(id);
+    return material.GetFloat(id);
+}
+
+}  // namespace
+
+void WorldProjector::Begin(const Matrix4x4& viewProjection, const Vector3& eye, const Rect& pixelRect,
+                           int windowHeight) {
+    viewProjection_ = viewProjection;
+    eye_ = eye;
+    pixelRect_ = pixelRect;
+    windowHeight_ = windowHeight;
+    pending_.clear();
+    sorted_.clear();
+    dirty_ = false;
+}
+
+void WorldProjector::Begin(const Camera& camera, int windowHeight) {
+    Begin(camera.projectionMatrix() * camera.worldToCameraMatrix(), camera.transform()->position(),
+          camera.pixelRect(), windowHeight);
+}
+
+void WorldProjector::SetDirectionalLight(const Vector3& direction, const Color& color) {
+    hasLight_ = true;
+    lightDirection_ = direction.normalized();
+    lightColor_ = color;
+}
+
+void WorldProjector::ClipPolygon(const std::vector<Vector4>& in, std::vector<Vector4>& out) {
+    std::vector<Vector4> work = in;
+    for (int plane = 0; plane < 5 && !work.empty(); ++plane) {
+        ClipAgainst(work, out, [plane](const Vector4& p) { return PlaneDistance(p, plane); }, Lerp4);
+        work.swap(out);
+    }
+    out.swap(work);
+}
+
+Color WorldProjector::Shade(const Vector3& a, const Vector3& b, const Vector3& c, const Color& color) const {
+    if (!hasLight_) return color;
+    const Vector3 normal = Vector3::Cross(b - a, c - a).normalized();
+    const float lambert = std::max(0.0f, Vector3::Dot(normal, -lightDirection_));
+    const float light = kAmbient + (1.0f - kAmbient) * lambert;
+    Color lit = color * lightColor_ * light;
+    lit.a = color.a;
+    return {Mathf::Clamp01(lit.r), Mathf::Clamp01(lit.g), Mathf::Clamp01(lit.b), Mathf::Clamp01(lit.a)};
+}
+
+ScreenVertex WorldProjector::ToScreen(const Vector4& clip, Color32 color) const {
+    const float inv = 1.0f / clip.w;
+    const float nx = clip.x * inv * 0.5f + 0.5f;
+    const float ny = clip.y * inv * 0.5f + 0.5f;
+    ScreenVertex v;
+    v.x = pixelRect_.x + nx * pixelRect_.width;
+    v.y = static_cast<float>(windowHeight_) - (pixelRect_.y + ny * pixelRect_.height);
+    v.color = color;
+    return v;
+}
+
+int WorldProjector::AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c, const Color& color,
+                                bool ground, int sortingOrder) {
+    const Vector3 normal = Vector3::Cross(b - a, c - a);
+    if (Vector3::Dot(normal, a - eye_) >= 0.0f) return 0;  // facing away (or edge-on)
+    if (color.a <= 0.0f) return 0;
+
+    scratchIn_.clear();
+    for (const Vector3* p : {&a, &b, &c}) scratchIn_.push_back(viewProjection_ * Vector4(p->x, p->y, p->z, 1.0f));
+    const float depth = (scratchIn_[0].w + scratchIn_[1].w + scratchIn_[2].w) / 3.0f;
+    ClipPolygon(scratchIn_, scratchOut_);
+    if (scratchOut_.size() < 3) return 0;
+
+    const Color32 shaded = Shade(a, b, c, color);
+    const ScreenVertex first = ToScreen(scratchOut_[0], shaded);
+    ScreenVertex previous = ToScreen(scratchOut_[1], shaded);
+    // Ground keeps the order it was added in, below everything; the rest sorts by layer, then depth.
+    const int layer = ground ? INT32_MIN : sortingOrder;
+    for (size_t i = 2; i < scratchOut_.size(); ++i) {
+        const ScreenVertex current = ToScreen(scratchOut_[i], shaded);
+        pending_.push_back({{{first, previous, current}}, depth, layer, static_cast<uint32_t>(pending_.size())});
+        previous = current;
+    }
+    dirty_ = true;
+    return static_cast<int>(scratchOut_.size()) - 2;
+}
+
+int WorldProjector::AddRenderer(const Renderer& renderer) {
+    const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(&renderer);
+    if (!meshRenderer) return 0;
+    const std::shared_ptr<const Mesh> mesh = meshRenderer->mesh();
+    if (!mesh) return 0;
+    static const std::shared_ptr<Material> fallback = std::make_shared<Material>();
+    const Material& material = renderer.sharedMaterial() ? *renderer.sharedMaterial() : *fallback;
+    const MaterialPropertyBlock& block = renderer.propertyBlock();
+
+    bool hasColor = false;
+    Color color = Premixed(material.properties(), &block.properties(), kColorId, hasColor);
+    if (!hasColor) color = Color::white();
+    bool hasEmpty = false;
+    const Color emptyColor = Premixed(material.properties(), &block.properties(), kEmptyColorId, hasEmpty);
+
+    const bool fillBar = material.shader == kFillBarShader;
+    const Bounds& local = mesh->bounds();
+    const float fill = Mathf::Clamp01(FloatOf(material, block, kFillId));
+    const float cut = local.min().x + fill * local.size().x;
+
+    const Transform* t = renderer.transform();
+    const Matrix4x4 model = Matrix4x4::TRS(t->position(), t->rotation(), t->lossyScale());
+    const auto& vertices = mesh->vertices();
+    const auto& indices = mesh->triangles();
+    int added = 0;
+    std::vector<Vector3> polygon;
+    std::vector<Vector3> clipped;
+    auto mixPoint = [](const Vector3& p, const Vector3& q, float s) { return Vector3::LerpUnclamped(p, q, s); };
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vector3& la = vertices[static_cast<size_t>(indices[i])];
+        const Vector3& lb = vertices[static_cast<size_t>(indices[i + 1])];
+        const Vector3& lc = vertices[static_cast<size_t>(indices[i + 2])];
+        if (!fillBar) {
+            added += AddTriangle(model.MultiplyPoint3x4(la), model.MultiplyPoint3x4(lb),
+                                 model.MultiplyPoint3x4(lc), color, renderer.isGroundLike, renderer.sortingOrder);
+            continue;
+        }
+        // The fill bar: the part left of the cut in the main colour, the rest in the empty colour.
+        for (int side = 0; side < 2; ++side) {
+            if (side == 1 && !hasEmpty) break;
+            polygon = {la, lb, lc};
+            const float sign = side == 0 ? 1.0f : -1.0f;
+            ClipAgainst(polygon, clipped, [cut, sign](const Vector3& p) { return sign * (cut - p.x); }, mixPoint);
+            for (size_t k = 2; k < clipped.size(); ++k)
+                added += AddTriangle(model.MultiplyPoint3x4(clipped[0]), model.MultiplyPoint3x4(clipped[k - 1]),
+                                     model.MultiplyPoint3x4(clipped[k]), side == 0 ? color : emptyColor,
+                                     renderer.isGroundLike, renderer.sortingOrder);
+        }
+    }
+    return added;
+}
+
+const std::vector<WorldProjector::Triangle>& WorldProjector::Finish() {
+    if (!dirty_) return sorted_;
+    // Stable by construction: ties keep the order triangles were added in.
+    std::sort(pending_.begin(), pending_.end(), [](const Pending& x, const Pending& y) {
+        if (x.layer != y.layer) return x.layer < y.layer;
+        if (x.layer != INT32_MIN && x.depth != y.depth) return x.depth > y.depth;
+        return x.sequence < y.sequence;
+    });
+    sorted_.clear();
+    sorted_.reserve(pending_.size());
+    for (const Pending& p : pending_) sorted_.push_back(p.triangle);
+    dirty_ = false;
+    return sorted_;
+}
+
+}  // namespace engine

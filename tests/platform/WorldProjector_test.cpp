@@ -1,0 +1,180 @@
+#include "platform/sdl/WorldProjector.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "tests/common/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class WorldProjectorTest : public testing::EngineTest {
+protected:
+    // A camera at the origin looking along +z, 60 degrees, over a 540 x 960 window.
+    void SetUp() override {
+        EngineTest::SetUp();
+        driver.SetScreenSize(540, 960);
+        GameObject* go = GameObject::Create("Main Camera");
+        go->tag = "MainCamera";
+        camera = go->AddComponent<Camera>();
+        projector.Begin(*camera, 960);
+    }
+
+    // Every corner of every triangle lies inside the window.
+    static void ExpectInsideWindow(const std::vector<WorldProjector::Triangle>& triangles) {
+        for (const auto& t : triangles)
+            for (const ScreenVertex& v : t.v) {
+                // Within the clipping's guard of a pixel or two.
+                EXPECT_GE(v.x, -1.5f);
+                EXPECT_LE(v.x, 541.5f);
+                EXPECT_GE(v.y, -2.5f);
+                EXPECT_LE(v.y, 962.5f);
+            }
+    }
+
+    Camera* camera = nullptr;
+    WorldProjector projector;
+};
+
+// Clockwise seen from the camera (which looks along +z): faces the camera.
+constexpr Vector3 kLeft{-1.0f, -1.0f, 5.0f};
+constexpr Vector3 kTop{0.0f, 1.0f, 5.0f};
+constexpr Vector3 kRight{1.0f, -1.0f, 5.0f};
+
+TEST_F(WorldProjectorTest, ATriangleInViewProjectsWhereTheCameraPutsItsCorners) {
+    ASSERT_EQ(projector.AddTriangle(kLeft, kTop, kRight, Color::red(), false), 1);
+    const auto& triangles = projector.Finish();
+    ASSERT_EQ(triangles.size(), 1u);
+    const Vector3 expected[3] = {camera->WorldToScreenPoint(kLeft), camera->WorldToScreenPoint(kTop),
+                                 camera->WorldToScreenPoint(kRight)};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(triangles[0].v[i].x, expected[i].x, 0.01f);
+        EXPECT_NEAR(triangles[0].v[i].y, 960.0f - expected[i].y, 0.01f);  // window rows go down
+        EXPECT_EQ(triangles[0].v[i].color, Color32(255, 0, 0, 255));
+    }
+}
+
+TEST_F(WorldProjectorTest, BackFacesAndFullyTransparentTrianglesAreSkipped) {
+    EXPECT_EQ(projector.AddTriangle(kLeft, kRight, kTop, Color::red(), false), 0);
+    EXPECT_EQ(projector.AddTriangle(kLeft, kTop, kRight, Color(1, 0, 0, 0), false), 0);
+    EXPECT_TRUE(projector.Finish().empty());
+}
+
+TEST_F(WorldProjectorTest, ATriangleCrossingTheNearPlaneKeepsOnlyItsPartInFront) {
+    // One corner behind the camera: without clipping it would fold through the view.
+    const Vector3 behind{0.0f, -1.0f, -4.0f};
+    const Vector3 a{-0.5f, -1.0f, 4.0f};
+    const Vector3 b{0.5f, -1.0f, 4.0f};
+    // Floor triangle seen from above is a back face from below; the camera is above y = -1.
+    const int made = projector.AddTriangle(behind, a, b, Color::green(), false) +
+                     projector.AddTriangle(behind, b, a, Color::green(), false);
+    EXPECT_GE(made, 1);
+    const auto& triangles = projector.Finish();
+    ASSERT_FALSE(triangles.empty());
+    ExpectInsideWindow(triangles);
+}
+
+TEST_F(WorldProjectorTest, ClippingCutsPolygonsAtTheViewAndNearPlanes) {
+    struct Case {
+        const char* name;
+        std::vector<Vector4> polygon;
+        size_t corners;  // after clipping
+    };
+    const std::vector<Case> cases = {
+        {"inside", {{0, 0, 0, 1}, {0.5f, 0, 0, 1}, {0, 0.5f, 0, 1}}, 3},
+        {"all behind the near plane", {{0, 0, -2, 1}, {0.5f, 0, -2, 1}, {0, 0.5f, -2, 1}}, 0},
+        {"one corner far off to the right", {{0, 0, 0, 1}, {1000, 0, 0, 1}, {0, 0.5f, 0, 1}}, 4},
+        {"far off on every side", {{-900, -900, 0, 1}, {0, 900, 0, 1}, {900, -900, 0, 1}}, 4},
+        {"entirely off screen", {{5, 5, 0, 1}, {6, 5, 0, 1}, {5, 6, 0, 1}}, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<Vector4> out;
+        WorldProjector::ClipPolygon(c.polygon, out);
+        EXPECT_EQ(out.size(), c.corners) << c.name;
+        for (const Vector4& p : out) {
+            EXPECT_LE(std::abs(p.x), p.w * 1.01f) << c.name;
+            EXPECT_LE(std::abs(p.y), p.w * 1.01f) << c.name;
+            EXPECT_GE(p.z, -p.w - 1e-4f) << c.name;
+        }
+    }
+}
+
+TEST_F(WorldProjectorTest, ATriangleFarOffScreenIsCutToTheWindow) {
+    const Vector3 a{-500.0f, -1.0f, 5.0f};
+    const Vector3 b{0.0f, 300.0f, 5.0f};
+    const Vector3 c{500.0f, -1.0f, 5.0f};
+    EXPECT_GE(projector.AddTriangle(a, b, c, Color::blue(), false), 1);
+    ExpectInsideWindow(projector.Finish());
+}
+
+TEST_F(WorldProjectorTest, GroundIsPaintedFirstThenTheRestFarthestFirst) {
+    const Vector3 near{0, 0, 3};
+    const Vector3 far{0, 0, 9};
+    auto add = [&](Vector3 at, Color color, bool ground) {
+        // A small triangle, well inside the view, so clipping leaves it whole.
+        const Vector3 centre(0, 0, 5);
+        projector.AddTriangle(at + (kLeft - centre) * 0.2f, at + (kTop - centre) * 0.2f,
+                              at + (kRight - centre) * 0.2f, color, ground);
+    };
+    add(near, Color::red(), false);
+    add(far, Color::blue(), false);
+    add(near, Color::green(), true);  // ground, even though it is near
+    const auto& triangles = projector.Finish();
+    ASSERT_EQ(triangles.size(), 3u);
+    EXPECT_EQ(triangles[0].v[0].color, Color32(0, 255, 0, 255));
+    EXPECT_EQ(triangles[1].v[0].color, Color32(0, 0, 255, 255));
+    EXPECT_EQ(triangles[2].v[0].color, Color32(255, 0, 0, 255));
+}
+
+TEST_F(WorldProjectorTest, LightDarkensFacesTurnedAwayFromIt) {
+    // The face looks at the camera: a light from behind it leaves it in shade.
+    projector.SetDirectionalLight(Vector3(0, 0, -1), Color::white());
+    projector.AddTriangle(kLeft, kTop, kRight, Color::white(), false);
+    const Color32 unlit = projector.Finish()[0].v[0].color;
+    projector.Begin(*camera, 960);
+    projector.SetDirectionalLight(Vector3(0, 0, 1), Color::white());  // from behind the camera: full light
+    projector.AddTriangle(kLeft, kTop, kRight, Color::white(), false);
+    const Color32 lit = projector.Finish()[0].v[0].color;
+    EXPECT_EQ(lit, Color32(255, 255, 255, 255));
+    EXPECT_LT(unlit.r, 128);
+    EXPECT_GT(unlit.r, 0);  // ambient light keeps shapes visible
+}
+
+TEST_F(WorldProjectorTest, TheFillBarShaderDrawsTheFilledPartAndTheRestInItsEmptyColour) {
+    GameObject* go = CreatePrimitiveObject(PrimitiveType::Quad, "Bar");
+    go->transform()->SetPosition({0, 0, 5});
+    go->transform()->SetLocalScale({2, 1, 1});
+    auto* renderer = go->GetComponent<MeshRenderer>();
+    renderer->material()->shader = WorldProjector::kFillBarShader;
+    renderer->material()->SetColor(Color::red());
+    renderer->material()->SetColor("_EmptyColor", Color::black());
+    MaterialPropertyBlock block;
+    block.SetFloat("_Fill", 0.25f);
+    renderer->SetPropertyBlock(block);
+
+    ASSERT_GT(projector.AddRenderer(*renderer), 0);
+    const float cut = camera->WorldToScreenPoint({-1.0f + 0.25f * 2.0f, 0, 5}).x;
+    int red = 0;
+    int black = 0;
+    for (const auto& t : projector.Finish())
+        for (const ScreenVertex& v : t.v) {
+            if (v.color == Color32(255, 0, 0, 255)) {
+                ++red;
+                EXPECT_LE(v.x, cut + 0.01f);
+            } else {
+                ++black;
+                EXPECT_GE(v.x, cut - 0.01f);
+            }
+        }
+    EXPECT_GT(red, 0);
+    EXPECT_GT(black, 0);
+}
+
+}  // namespace
+}  // namespace engine
