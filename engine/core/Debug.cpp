@@ -12,8 +12,9 @@ struct SinkEntry {
 };
 
 std::vector<SinkEntry>& Sinks() {
-    static std::vector<SinkEntry> sinks;
-    return sinks;
+    // Never destroyed: objects torn down at exit may still log.
+    static auto* sinks = new std::vector<SinkEntry>();
+    return *sinks;
 }
 
 int nextSinkId = 1;

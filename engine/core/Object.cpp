@@ -11,8 +11,9 @@ namespace {
 
 uint64_t nextId = 1;
 std::vector<uint32_t>& FreeSlots() {
-    static std::vector<uint32_t> free;
-    return free;
+    // Never destroyed, like the rest of the object books: objects may outlive static destruction.
+    static auto* free = new std::vector<uint32_t>();
+    return *free;
 }
 uint32_t capacity = 0;
 

@@ -7,8 +7,8 @@ namespace {
 
 // Function-local so registration from other translation units' static initialisers is safe.
 std::vector<ProcessState::Resetter>& Resetters() {
-    static std::vector<ProcessState::Resetter> resetters;
-    return resetters;
+    static auto* resetters = new std::vector<ProcessState::Resetter>();
+    return *resetters;
 }
 
 }  // namespace

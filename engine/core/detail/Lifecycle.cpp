@@ -33,14 +33,16 @@ struct Books {
 };
 
 Books& books() {
-    static Books instance;
-    return instance;
+    // Never destroyed: when the process exits with objects alive (exit() from a library's error
+    // handler, say), their destructors must not meet already-destroyed engine books.
+    static auto* instance = new Books();
+    return *instance;
 }
 
 // Reused lists of objects for walks over a subtree whose callbacks may change the hierarchy.
 ScratchStack<ObjectKey>& walkLists() {
-    static ScratchStack<ObjectKey> stack;
-    return stack;
+    static auto* stack = new ScratchStack<ObjectKey>();
+    return *stack;
 }
 
 void CollectSubtree(Transform* root, std::vector<ObjectKey>& out) {

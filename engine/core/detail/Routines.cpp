@@ -20,8 +20,9 @@ struct Scheduler {
 };
 
 Scheduler& scheduler() {
-    static Scheduler instance;
-    return instance;
+    // Never destroyed, like the lifecycle's books: routine frames may be freed during exit.
+    static auto* instance = new Scheduler();
+    return *instance;
 }
 
 RoutineEntry* Acquire() {
