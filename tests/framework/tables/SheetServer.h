@@ -1,0 +1,73 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+
+namespace Fenn::testing {
+
+// A spreadsheet service on 127.0.0.1 for tests: it answers the CSV export of each document id with the
+// text given for it, or with a status, or after a delay, like the real service would.
+class SheetServer {
+public:
+    struct Sheet {
+        std::string csv;
+        int status = 200;
+        double delaySeconds = 0.0;
+    };
+
+    SheetServer() {
+        server_.Get(R"(/spreadsheets/d/([^/]+)/export)",
+                    [this](const httplib::Request& request, httplib::Response& response) {
+                        const auto found = sheets_.find(request.matches[1]);
+                        if (found == sheets_.end()) {
+                            response.status = 404;
+                            return;
+                        }
+                        const Sheet& sheet = found->second;
+                        if (sheet.delaySeconds > 0)
+                            std::this_thread::sleep_for(std::chrono::duration<double>(sheet.delaySeconds));
+                        response.status = sheet.status;
+                        response.set_content(sheet.csv, "text/csv; charset=utf-8");
+                    });
+    }
+    ~SheetServer() { Stop(); }
+    SheetServer(const SheetServer&) = delete;
+    SheetServer& operator=(const SheetServer&) = delete;
+
+    // Sheets must be set before Start: the server's threads read them.
+    void Serve(const std::string& webId, Sheet sheet) { sheets_[webId] = std::move(sheet); }
+
+    // Returns the address to give Table::SetServiceAddress.
+    std::string Start() {
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        WaitUntilRunning();
+        return "http://127.0.0.1:" + std::to_string(port_);
+    }
+    // A stop before the loop runs would be lost, so it waits for the loop first.
+    void Stop() {
+        if (!thread_.joinable()) return;
+        WaitUntilRunning();
+        server_.stop();
+        thread_.join();
+    }
+
+private:
+    void WaitUntilRunning() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!server_.is_running() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    httplib::Server server_;
+    std::thread thread_;
+    std::map<std::string, Sheet> sheets_;
+    int port_ = 0;
+};
+
+}  // namespace Fenn::testing
