@@ -45,10 +45,7 @@ int main(int argc, char** argv) {
     engine::SdlDriver driver(options, files);
     if (!driver.Start()) return 1;
 
-    content::DemoSounds sounds;
-    if (auto click = driver.sounds().find("click"); click != driver.sounds().end()) sounds.click = click->second;
-    if (auto music = driver.sounds().find("mainMenu"); music != driver.sounds().end()) sounds.music = music->second;
-    content::RegisterScenes(sounds);
+    content::RegisterScenes(content::SoundClips(driver.sounds().begin(), driver.sounds().end()));
     engine::SceneManager::LoadScene(content::kBootScene);
     return driver.Run();
 }

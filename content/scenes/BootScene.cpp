@@ -3,18 +3,25 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/UiParts.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "framework/core/Environment.h"
 #include "framework/core/GlobalObject.h"
 #include "framework/core/Key_Repeat.h"
 #include "framework/core/RealTime.h"
 #include "framework/core/Repeater.h"
+#include "framework/core/StatusItem.h"
+#include "framework/core/StatusList.h"
 #include "framework/core/Startup.h"
+#include "framework/core/VersionLabel.h"
 #include "framework/persistence/Autosave.h"
 #include "framework/persistence/Prefs_SaveService.h"
 #include "framework/persistence/Saves.h"
 #include "framework/persistence/StartSaveValues.h"
 #include "framework/persistence/YandexGames_SaveService.h"
+#include "game/menu/AudioStreamCash.h"
 
 namespace content {
 namespace {
@@ -40,6 +47,37 @@ Fenn::Saves* BuildSaves() {
     return saves;
 }
 
+// One row of the status list: the initializable's name, coloured by its state.
+engine::GameObject* BuildStatusRow() {
+    engine::RectTransform* row = ui::Rect(nullptr, "Status", {0.0f, 1.0f}, {}, {600.0f, 56.0f});
+    auto* item = row->gameObject()->AddComponent<Fenn::Internal::StatusItem>();
+    item->_text = ui::Label(row, "Name", "", 40, engine::Color::white());
+    item->_text->alignment = engine::TextAnchor::MiddleLeft;
+    return row->gameObject();
+}
+
+// The boot screen: which initializables are still working, and the framework's version. It lives on
+// with the framework; the list hides itself once the game scene is asked for.
+void BuildBootScreen(Fenn::Startup* startup) {
+    engine::Transform* canvas = ui::ScreenCanvas("Boot Screen", 100);
+    canvas->gameObject()->AddComponent<Fenn::GlobalObject>();
+
+    engine::RectTransform* list = ui::Rect(canvas, "Status List", {0.0f, 1.0f}, {340.0f, -300.0f}, {600.0f, 500.0f});
+    auto* layout = list->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    layout->spacing = 8.0f;
+    layout->childForceExpandHeight = false;
+    layout->childControlHeight = false;
+    auto* status = canvas->gameObject()->AddComponent<Fenn::Internal::StatusList>();
+    status->_showStatusList = true;
+    status->_startup = startup;
+    status->_container = list;
+    status->_itemTemplate = engine::Prefab("Status Row", BuildStatusRow);
+
+    engine::RectTransform* version = ui::Rect(canvas, "Version", {1.0f, 0.0f}, {-130.0f, 40.0f}, {240.0f, 60.0f});
+    ui::Label(version, "Version Label", "", 32, engine::Color(1.0f, 1.0f, 1.0f, 0.6f))
+        ->gameObject()->AddComponent<Fenn::Internal::VersionLabel>();
+}
+
 }  // namespace
 
 void BuildBootScene() {
@@ -52,10 +90,13 @@ void BuildBootScene() {
     time->AddComponent<Fenn::RealTime>();
 
     Fenn::Saves* saves = BuildSaves();
+    // The streamed clip cache has no files to read on the desktop: it completes at once.
+    auto* streamCash = GlobalRoot("AudioStreamCash")->AddComponent<AudioStreamCash>();
 
     // The startup object goes last: its Awake starts the boot, after every initializable has woken.
     auto* startup = GlobalRoot("Startup")->AddComponent<Fenn::Startup>();
-    startup->_initializables = {environment, repeater, saves};
+    startup->_initializables = {environment, repeater, saves, streamCash};
+    BuildBootScreen(startup);
 }
 
 }  // namespace content

@@ -1,5 +1,8 @@
 #include "content/scenes/DemoScene.h"
 
+#include "content/scenes/UiParts.h"
+#include "game/menu/Sound.h"
+
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -30,19 +33,20 @@ namespace content {
 namespace {
 
 using namespace engine;
+using ui::Label;
+using ui::Panel;
+using ui::Rect;
 
-// Counts the button's clicks on its label, with a click sound and a light tap.
+// Counts the button's clicks on its label, with the click sound and a light tap.
 class ClickCounter : public Behaviour {
 public:
     Ref<Text> label;
-    Ref<AudioSource> sound;
-    std::shared_ptr<AudioClip> clip;
     int clicks = 0;
 
     void OnClick() {
         ++clicks;
         if (label) label->SetText("Clicks: " + std::to_string(clicks));
-        if (sound && clip) sound->PlayOneShot(clip);
+        Sound::PlaySFX("click");
         Haptics::LightTap();
     }
 };
@@ -66,41 +70,6 @@ public:
         bar->SetPropertyBlock(block);
     }
 };
-
-RectTransform* Rect(Transform* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->SetAnchorMin(anchor);
-    rt->SetAnchorMax(anchor);
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return rt;
-}
-
-Text* Label(Transform* parent, const std::string& name, const std::string& text, int size, const Color& color) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->SetAnchorMin({0, 0});
-    rt->SetAnchorMax({1, 1});
-    rt->SetSizeDelta({0, 0});
-    auto* label = go->AddComponent<Text>();
-    label->SetText(text);
-    label->fontSize = size;
-    label->alignment = TextAnchor::MiddleCenter;
-    label->SetColor(color);
-    label->raycastTarget = false;
-    return label;
-}
-
-Image* Panel(RectTransform* rt, const char* sprite, const Color& color) {
-    auto* image = rt->gameObject()->AddComponent<Image>();
-    // Headless runs have no atlas: plain colour then, without a warning per panel.
-    if (sprite && Sprite::Exists(sprite)) image->SetSprite(Sprite::Find(sprite));
-    image->type = Image::Type::Sliced;
-    image->SetColor(color);
-    return image;
-}
 
 MeshRenderer* Solid(PrimitiveType type, const std::string& name, Vector3 position, Vector3 scale, const Color& color) {
     GameObject* go = CreatePrimitiveObject(type, name);
@@ -160,7 +129,7 @@ void BuildList(Transform* canvas) {
     scroll->horizontal = false;
 }
 
-void BuildUi(const DemoSounds& sounds) {
+void BuildUi() {
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     GameObject* canvasObject = GameObject::Create("Canvas");
     canvasObject->AddComponent<RectTransform>();
@@ -179,10 +148,6 @@ void BuildUi(const DemoSounds& sounds) {
     auto* button = buttonRect->gameObject()->AddComponent<Button>();
     auto* counter = buttonRect->gameObject()->AddComponent<ClickCounter>();
     counter->label = Label(buttonRect, "Click Label", "Clicks: 0", 64, Color::white());
-    auto* sound = buttonRect->gameObject()->AddComponent<AudioSource>();
-    sound->playOnAwake = false;
-    counter->sound = sound;
-    counter->clip = sounds.click;
     button->onClick.AddListener(counter, &ClickCounter::OnClick);
 
     RectTransform* barBack = Rect(canvas, "Fill Bar Back", {0.5f, 0.0f}, {0.0f, 120.0f}, {900.0f, 70.0f});
@@ -204,21 +169,13 @@ void BuildUi(const DemoSounds& sounds) {
     auto* link = worldBar->gameObject()->AddComponent<WorldBar>();
     link->source = bar;
     link->bar = worldBar;
-
-    if (sounds.music) {
-        auto* music = GameObject::Create("Music")->AddComponent<AudioSource>();
-        music->SetClip(sounds.music);
-        music->SetLoop(true);
-        music->SetVolume(0.5f);
-        music->playOnAwake = true;  // starts once the scene is awake
-    }
 }
 
 }  // namespace
 
-void BuildDemoScene(const DemoSounds& sounds) {
+void BuildDemoScene() {
     BuildWorld();
-    BuildUi(sounds);
+    BuildUi();
 }
 
 }  // namespace content

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "content/scenes/DemoScene.h"
+#include "content/scenes/SoundClips.h"
 
 namespace content {
 
-// The game scene: the controller initializer and, until the game's own content arrives, the demo.
-void BuildGameScene(const DemoSounds& sounds);
+// The game scene: its sound, the controller initializer and, until the game's own content arrives,
+// the demo yard.
+void BuildGameScene(const SoundClips& clips);
 
 }  // namespace content

@@ -6,9 +6,9 @@
 
 namespace content {
 
-void RegisterScenes(const DemoSounds& sounds) {
+void RegisterScenes(const SoundClips& clips) {
     engine::SceneManager::Register(kBootScene, "Boot", BuildBootScene);
-    engine::SceneManager::Register(kGameScene, "Game", [sounds] { BuildGameScene(sounds); });
+    engine::SceneManager::Register(kGameScene, "Game", [clips] { BuildGameScene(clips); });
 }
 
 }  // namespace content

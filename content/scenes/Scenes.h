@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/scenes/DemoScene.h"
+#include "content/scenes/SoundClips.h"
 
 namespace content {
 
@@ -8,8 +8,7 @@ namespace content {
 constexpr int kBootScene = 0;
 constexpr int kGameScene = 1;
 
-// Registers the game's scenes with the engine's scene manager. The sounds are those the platform
-// made (none in the headless runs).
-void RegisterScenes(const DemoSounds& sounds = {});
+// Registers the game's scenes with the engine's scene manager.
+void RegisterScenes(const SoundClips& clips = {});
 
 }  // namespace content

@@ -68,7 +68,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         driver.SetScreenSize(kWidth, kHeight);
-        content::BuildDemoScene({});
+        content::BuildDemoScene();
         Frames(2);
     }
 

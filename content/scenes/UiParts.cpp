@@ -1,0 +1,58 @@
+#include "content/scenes/UiParts.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Sprite.h"
+
+namespace content::ui {
+
+using namespace engine;
+
+RectTransform* Rect(Transform* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
+    GameObject* go = GameObject::Create(name, parent);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->SetAnchorMin(anchor);
+    rt->SetAnchorMax(anchor);
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+    return rt;
+}
+
+Text* Label(Transform* parent, const std::string& name, const std::string& text, int size, const Color& color) {
+    GameObject* go = GameObject::Create(name, parent);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({1, 1});
+    rt->SetSizeDelta({0, 0});
+    auto* label = go->AddComponent<Text>();
+    label->SetText(text);
+    label->fontSize = size;
+    label->alignment = TextAnchor::MiddleCenter;
+    label->SetColor(color);
+    label->raycastTarget = false;
+    return label;
+}
+
+Image* Panel(RectTransform* rt, const char* sprite, const Color& color) {
+    auto* image = rt->gameObject()->AddComponent<Image>();
+    // Headless runs have no atlas: plain colour then, without a warning per panel.
+    if (sprite && Sprite::Exists(sprite)) image->SetSprite(Sprite::Find(sprite));
+    image->type = Image::Type::Sliced;
+    image->SetColor(color);
+    return image;
+}
+
+Transform* ScreenCanvas(const std::string& name, int sortingOrder) {
+    GameObject* go = GameObject::Create(name);
+    go->AddComponent<RectTransform>();
+    auto* canvas = go->AddComponent<Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    go->AddComponent<CanvasScaler>();
+    go->AddComponent<GraphicRaycaster>();
+    return go->transform();
+}
+
+}  // namespace content::ui
