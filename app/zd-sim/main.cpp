@@ -8,7 +8,10 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
+#include "content/ContentFolder.h"
+#include "content/audio/SoundSynth.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -20,6 +23,7 @@
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/core/Startup.h"
+#include "framework/localization/SystemLanguage_LangDefinerService.h"
 #include "platform/headless/HeadlessDriver.h"
 
 namespace {
@@ -32,10 +36,11 @@ struct Options {
 };
 
 constexpr const char* kUsage =
-    "usage: zd-sim [--frames N] [--seed N] [--profile DIR] [--quiet]\n"
+    "usage: zd-sim [--frames N] [--seed N] [--profile DIR] [--lang ru|en|tr] [--quiet]\n"
     "  --frames N     frames of 1/60 s to run (default 600)\n"
     "  --seed N       seed of the random stream (default 1)\n"
     "  --profile DIR  keep the player's data (preferences, saves) in DIR; default: a temporary folder\n"
+    "  --lang ru|en|tr  the game's language (default: the system's)\n"
     "  --quiet        only the summary line, not the game's log\n";
 
 template <class T>
@@ -47,7 +52,16 @@ std::optional<T> ParseNumber(std::string_view text) {
 }
 
 // Fills options from the arguments; on a bad argument prints why and returns false.
-bool ParseArguments(int argc, char** argv, Options& options) {
+bool ParseArguments(std::vector<std::string>& arguments, Options& options) {
+    std::string error;
+    if (!Fenn::SystemLanguage_LangDefinerService::TakeLanguageOption(arguments, error)) {
+        std::fprintf(stderr, "zd-sim: %s\n%s", error.c_str(), kUsage);
+        return false;
+    }
+    const int argc = static_cast<int>(arguments.size()) + 1;
+    std::vector<char*> argvStore{nullptr};
+    for (std::string& argument : arguments) argvStore.push_back(argument.data());
+    char** argv = argvStore.data();
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&]() -> std::optional<std::string_view> {
@@ -103,7 +117,8 @@ std::filesystem::path MakeTemporaryProfile() {
 
 int main(int argc, char** argv) {
     Options options;
-    if (!ParseArguments(argc, argv, options)) return 2;
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!ParseArguments(arguments, options)) return 2;
 
     const bool temporary = options.profile.empty();
     const std::filesystem::path profile = temporary ? MakeTemporaryProfile() : options.profile;
@@ -117,7 +132,7 @@ int main(int argc, char** argv) {
     engine::Random::InitState(options.seed);
     engine::SetUserDataFolder(profile);
     engine::PlayerPrefs::UseFile(profile / "prefs.sqlite3");
-    content::RegisterScenes();
+    content::RegisterScenes(content::SoundSynth::LoadFile(content::ContentFolder() / "recipes/sounds.json"));
     engine::SceneManager::LoadScene(content::kBootScene);
 
     engine::HeadlessDriver driver;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/ContentFolder.h"
 #include "content/scenes/UiParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -16,7 +17,19 @@
 #include "framework/core/StatusList.h"
 #include "framework/core/Startup.h"
 #include "framework/core/VersionLabel.h"
+#include "framework/localization/ConstantLanguage_LangDefinerService.h"
+#include "framework/localization/DefinedLanguage_BootStatus.h"
+#include "framework/localization/LangDefiner.h"
+#include "framework/localization/Localization.h"
+#include "framework/localization/Sprites_LocalizedData.h"
+#include "framework/localization/Strings_LocalizedData.h"
+#include "framework/localization/SystemLanguage_LangDefinerService.h"
+#include "framework/localization/TokenData.h"
+#include "framework/localization/TokenMediator.h"
+#include "framework/localization/YandexGames_LangDefinerService.h"
 #include "framework/persistence/Autosave.h"
+#include "framework/tables/DataAssets.h"
+#include "framework/tables/GoogleTables.h"
 #include "framework/persistence/Prefs_SaveService.h"
 #include "framework/persistence/Saves.h"
 #include "framework/persistence/StartSaveValues.h"
@@ -47,6 +60,52 @@ Fenn::Saves* BuildSaves() {
     return saves;
 }
 
+// A data asset as the last table load left it in content/data.
+template <class Asset>
+std::shared_ptr<Asset> LoadAsset(const char* name) {
+    auto asset = std::make_shared<Asset>(name);
+    Fenn::DataAssets::Load(*asset, ContentFolder() / "data");
+    return asset;
+}
+
+struct LanguageObjects {
+    Fenn::Localization* localization;
+    Fenn::LangDefiner* definer;
+    Fenn::TokenMediator* mediator;
+};
+
+// The translations and the language choice: the web page's language, then the system's (or --lang),
+// then English. The tables object only serves authoring; at run time its list is empty.
+LanguageObjects BuildLanguage(Fenn::GoogleTables* tables) {
+    GameObject* go = GlobalRoot("Localization");
+    auto* localization = go->AddComponent<Fenn::Localization>();
+    localization->_googleTables = tables;
+    localization->_stringData = LoadAsset<Fenn::Strings_LocalizedData>("localization_strings");
+    localization->_spriteData = LoadAsset<Fenn::Sprites_LocalizedData>("localization_sprites");
+    localization->_tokenData = LoadAsset<Fenn::TokenData>("localization_tokens");
+    localization->_supportedLanguages = {Fenn::Language::RU, Fenn::Language::EN, Fenn::Language::TR};
+    localization->_defaultLanguage = Fenn::Language::EN;
+
+    GameObject* definerObject = GlobalRoot("LangDefiner");
+    auto* definer = definerObject->AddComponent<Fenn::LangDefiner>();
+    auto backend = [&](auto* service) {
+        definer->_services.push_back(service);
+        return service;
+    };
+    backend(GameObject::Create("YandexGames", definerObject->transform())
+                ->AddComponent<Fenn::YandexGames_LangDefinerService>());
+    backend(GameObject::Create("System", definerObject->transform())
+                ->AddComponent<Fenn::SystemLanguage_LangDefinerService>());
+    backend(GameObject::Create("Constant", definerObject->transform())
+                ->AddComponent<Fenn::ConstantLanguage_LangDefinerService>())
+        ->_selectedLanguage = Fenn::Language::EN;
+    definer->_onLanguageDefined.AddListener([](Fenn::Language language) { Fenn::Localization::SetLanguage(language); });
+
+    auto* mediator = GlobalRoot("TokenMediator")->AddComponent<Fenn::TokenMediator>();
+    mediator->_waitInitialization = {localization, definer};
+    return {localization, definer, mediator};
+}
+
 // One row of the status list: the initializable's name, coloured by its state.
 engine::GameObject* BuildStatusRow() {
     engine::RectTransform* row = ui::Rect(nullptr, "Status", {0.0f, 1.0f}, {}, {600.0f, 56.0f});
@@ -58,7 +117,7 @@ engine::GameObject* BuildStatusRow() {
 
 // The boot screen: which initializables are still working, and the framework's version. It lives on
 // with the framework; the list hides itself once the game scene is asked for.
-void BuildBootScreen(Fenn::Startup* startup) {
+void BuildBootScreen(Fenn::Startup* startup, Fenn::LangDefiner* definer) {
     engine::Transform* canvas = ui::ScreenCanvas("Boot Screen", 100);
     canvas->gameObject()->AddComponent<Fenn::GlobalObject>();
 
@@ -67,11 +126,21 @@ void BuildBootScreen(Fenn::Startup* startup) {
     layout->spacing = 8.0f;
     layout->childForceExpandHeight = false;
     layout->childControlHeight = false;
+    engine::RectTransform* title = ui::Rect(list, "Loading", {0.0f, 1.0f}, {}, {600.0f, 70.0f});
+    ui::Translated(title, "Loading Label", "boot_loading", 48, engine::Color::white())->alignment =
+        engine::TextAnchor::MiddleLeft;
     auto* status = canvas->gameObject()->AddComponent<Fenn::Internal::StatusList>();
     status->_showStatusList = true;
     status->_startup = startup;
     status->_container = list;
     status->_itemTemplate = engine::Prefab("Status Row", BuildStatusRow);
+
+    // The language the boot chose, beside the version.
+    engine::RectTransform* language = ui::Rect(canvas, "Language", {0.0f, 0.0f}, {130.0f, 40.0f}, {240.0f, 60.0f});
+    engine::Text* languageLabel = ui::Label(language, "Language Label", "", 32, engine::Color(1.0f, 1.0f, 1.0f, 0.6f));
+    auto* languageStatus = language->gameObject()->AddComponent<Fenn::Internal::DefinedLanguage_BootStatus>();
+    languageStatus->_onLanguageDefined.AddListener(languageLabel, &engine::Text::SetText);
+    definer->_onLanguageDefined.AddListener(languageStatus, &Fenn::Internal::DefinedLanguage_BootStatus::SetLanguage);
 
     engine::RectTransform* version = ui::Rect(canvas, "Version", {1.0f, 0.0f}, {-130.0f, 40.0f}, {240.0f, 60.0f});
     ui::Label(version, "Version Label", "", 32, engine::Color(1.0f, 1.0f, 1.0f, 0.6f))
@@ -92,11 +161,15 @@ void BuildBootScene() {
     Fenn::Saves* saves = BuildSaves();
     // The streamed clip cache has no files to read on the desktop: it completes at once.
     auto* streamCash = GlobalRoot("AudioStreamCash")->AddComponent<AudioStreamCash>();
+    auto* tables = GlobalRoot("GoogleTables")->AddComponent<Fenn::GoogleTables>();
+    const LanguageObjects language = BuildLanguage(tables);
 
     // The startup object goes last: its Awake starts the boot, after every initializable has woken.
+    // Localization initializes before the language is defined, which then sets it.
     auto* startup = GlobalRoot("Startup")->AddComponent<Fenn::Startup>();
-    startup->_initializables = {environment, repeater, saves, streamCash};
-    BuildBootScreen(startup);
+    startup->_initializables = {environment, repeater,          saves,           streamCash, tables,
+                                language.localization, language.definer, language.mediator};
+    BuildBootScreen(startup, language.definer);
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "content/scenes/DemoScene.h"
 
 #include "content/scenes/UiParts.h"
+#include "framework/localization/Localization.h"
 #include "game/menu/Sound.h"
 
 #include <string>
@@ -36,20 +37,28 @@ using namespace engine;
 using ui::Label;
 using ui::Panel;
 using ui::Rect;
+using ui::Translated;
 
-// Counts the button's clicks on its label, with the click sound and a light tap.
+// Counts the button's clicks in the "clicks" token of its translated label, with the click sound and a
+// light tap.
 class ClickCounter : public Behaviour {
 public:
-    Ref<Text> label;
     int clicks = 0;
 
+    void Start() override { Show(); }
     void OnClick() {
         ++clicks;
-        if (label) label->SetText("Clicks: " + std::to_string(clicks));
+        Show();
         Sound::PlaySFX("click");
         Haptics::LightTap();
     }
+
+private:
+    void Show() const {
+        if (Fenn::Localization::instance) Fenn::Localization::SetToken("clicks", std::to_string(clicks));
+    }
 };
+
 
 // Turns its object slowly, so the lighting of the cubes visibly changes.
 class Spinner : public Behaviour {
@@ -147,7 +156,7 @@ void BuildUi() {
     Panel(buttonRect, "button", Color(0.25f, 0.7f, 0.3f, 1.0f));
     auto* button = buttonRect->gameObject()->AddComponent<Button>();
     auto* counter = buttonRect->gameObject()->AddComponent<ClickCounter>();
-    counter->label = Label(buttonRect, "Click Label", "Clicks: 0", 64, Color::white());
+    Translated(buttonRect, "Click Label", "demo_clicks", 64, Color::white(), true);
     button->onClick.AddListener(counter, &ClickCounter::OnClick);
 
     RectTransform* barBack = Rect(canvas, "Fill Bar Back", {0.5f, 0.0f}, {0.0f, 120.0f}, {900.0f, 70.0f});

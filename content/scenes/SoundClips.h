@@ -9,8 +9,8 @@
 
 namespace content {
 
-// The game's sound clips by key ("mainMenu", "Battle", "click"...), as the platform made them from the
-// sound recipes; empty where no clips are made (headless runs), and every sound then does nothing.
+// The game's sound clips by key ("mainMenu", "Battle", "click"...), as made from the sound recipes;
+// with none, every sound does nothing.
 using SoundClips = std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>>;
 
 }  // namespace content

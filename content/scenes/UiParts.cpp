@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Sprite.h"
+#include "framework/localization/LocalizedString.h"
 
 namespace content::ui {
 
@@ -33,6 +34,15 @@ Text* Label(Transform* parent, const std::string& name, const std::string& text,
     label->alignment = TextAnchor::MiddleCenter;
     label->SetColor(color);
     label->raycastTarget = false;
+    return label;
+}
+
+Text* Translated(Transform* parent, const std::string& name, const std::string& key, int size, const Color& color,
+                 bool useToken) {
+    Text* label = Label(parent, name, key, size, color);
+    auto* localized = label->gameObject()->AddComponent<Fenn::LocalizedString>();
+    localized->_key = key;
+    localized->_useToken = useToken;
     return label;
 }
 

@@ -18,6 +18,10 @@ engine::RectTransform* Rect(engine::Transform* parent, const std::string& name, 
 engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text, int size,
                     const engine::Color& color);
 
+// A label that shows the translation of key (with its tokens when useToken) and follows the language.
+engine::Text* Translated(engine::Transform* parent, const std::string& name, const std::string& key, int size,
+                         const engine::Color& color, bool useToken = false);
+
 // A sliced panel image on the rectangle, with the named sprite where the platform made one.
 engine::Image* Panel(engine::RectTransform* rt, const char* sprite, const engine::Color& color);
 

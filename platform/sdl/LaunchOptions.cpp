@@ -40,7 +40,9 @@ bool ParsePoint(std::string_view text, Vector2& point) {
 }  // namespace
 
 std::string LaunchOptions::Usage() {
-    return "usage: zombie-defense [--size WxH] [--frames N] [--screenshot FRAME:PATH]... [--click FRAME:X,Y]...\n"
+    return "usage: zombie-defense [--lang ru|en|tr] [--size WxH] [--frames N] [--screenshot FRAME:PATH]...\n"
+           "                         [--click FRAME:X,Y]...\n"
+           "  --lang ru|en|tr          the game's language (default: the system's)\n"
            "  --size WxH               window size in pixels (default 540x960)\n"
            "  --frames N               exit after N frames\n"
            "  --screenshot FRAME:PATH  write a PNG of frame FRAME (from 1) to PATH; repeatable\n"

@@ -16,7 +16,6 @@
 #include "engine/device/Haptics.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlHapticDevice.h"
-#include "platform/sdl/SoundSynth.h"
 #include "platform/sdl/SpriteAtlas.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/UiDrawer.h"
@@ -81,7 +80,6 @@ bool SdlDriver::Start() {
     ui_ = std::make_unique<UiDrawer>(renderer_, *atlas_, *text_);
     ui_->InstallTextMeasure();
 
-    sounds_ = SoundSynth::LoadFile(files_.soundRecipes);
     if (auto audio = SdlAudioDevice::Open()) AudioDevice::Install(std::move(audio));
     if (auto haptics = SdlHapticDevice::Open()) Haptics::Install(std::move(haptics));
 

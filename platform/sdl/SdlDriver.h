@@ -25,7 +25,6 @@ public:
     struct Files {
         std::filesystem::path font;
         std::filesystem::path spriteRecipes;
-        std::filesystem::path soundRecipes;
     };
 
     SdlDriver(LaunchOptions options, Files files);
@@ -40,7 +39,6 @@ public:
     int Run();
 
     // The synthesised sounds by name (available after Start).
-    const std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& sounds() const { return sounds_; }
     // Writes what the window shows now as a PNG.
     bool SaveScreenshot(const std::filesystem::path& file);
     // Where F12 puts its pictures: the pictures folder if there is one, else the game's data folder.
@@ -62,7 +60,6 @@ private:
     std::unique_ptr<SpriteAtlas> atlas_;
     std::unique_ptr<WorldDrawer> world_;
     std::unique_ptr<UiDrawer> ui_;
-    std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> sounds_;
     int outputWidth_ = 0;
     int outputHeight_ = 0;
     int windowWidth_ = 0;

@@ -1,13 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "content/ContentFolder.h"
+#include "content/audio/SoundSynth.h"
 #include "content/scenes/Scenes.h"
+#include "engine/audio/AudioSource.h"
+#include "game/menu/AudioPlayer.h"
+#include "game/menu/Sound.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "framework/core/Startup.h"
+#include "framework/localization/Localization.h"
+#include "framework/localization/SystemLanguage_LangDefinerService.h"
 #include "framework/persistence/Key_Save.h"
 #include "framework/persistence/Saves.h"
 #include "tests/common/EngineTest.h"
@@ -20,11 +33,14 @@ class BootScene : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        BeforeLaunch();
         Launch();
     }
+    // Process settings a launch reads, such as the command line's.
+    virtual void BeforeLaunch() {}
     void Launch() {
         engine::PlayerPrefs::UseFile(scratchFolder() / "prefs.sqlite3");
-        RegisterScenes();
+        RegisterScenes(SoundSynth::LoadFile(ContentFolder() / "recipes/sounds.json"));
         engine::SceneManager::LoadScene(kBootScene);
     }
     // Quits the way the window does, then starts a fresh process state over the same file.
@@ -44,6 +60,13 @@ TEST_F(BootScene, BootsIntoTheGameSceneWithTheSaveStoreReady) {
     EXPECT_TRUE(Fenn::Saves::Initialized());
     EXPECT_TRUE(log.Texts(engine::LogType::Error).empty());
     EXPECT_EQ(Fenn::Saves::Int[Fenn::Key_Save::levelGun].Value(), 1);
+
+    // The game scene's sound starts the menu music, made from the sound recipes, looping.
+    engine::AudioSource* music = Sound::music()->audioSource();
+    ASSERT_NE(music->clip(), nullptr);
+    EXPECT_EQ(music->clip()->name(), "mainMenu");
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_TRUE(music->loop());
 }
 
 TEST_F(BootScene, ProgressSurvivesARestart) {
@@ -57,6 +80,50 @@ TEST_F(BootScene, ProgressSurvivesARestart) {
     ASSERT_TRUE(driver.RunUntil([] { return Fenn::Saves::Initialized(); }, 120));
     EXPECT_EQ(Fenn::Saves::Int[Fenn::Key_Save::money].Value(), 250);
 }
+
+struct LanguageCase {
+    const char* systemLocale;               // LANG; LC_ALL and LC_MESSAGES are unset
+    std::optional<Fenn::Language> option;  // --lang
+    Fenn::Language expected;
+    const char* clickLabel;
+};
+
+class BootLanguage : public BootScene, public ::testing::WithParamInterface<LanguageCase> {
+protected:
+    void SetUp() override {
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            const char* value = std::getenv(name);
+            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+            unsetenv(name);
+        }
+        setenv("LANG", GetParam().systemLocale, 1);
+        BootScene::SetUp();
+    }
+    void BeforeLaunch() override { Fenn::SystemLanguage_LangDefinerService::SetOverride(GetParam().option); }
+    void TearDown() override {
+        BootScene::TearDown();
+        for (const auto& [name, value] : saved_) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    }
+
+private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+TEST_P(BootLanguage, TheSystemLanguageOrTheOptionChoosesTheTexts) {
+    ASSERT_TRUE(driver.RunUntil([] { return Fenn::Startup::loaded(); }, 120));
+    Frames(2);
+    EXPECT_EQ(Fenn::Localization::currentLanguage(), GetParam().expected);
+    engine::GameObject* label = engine::GameObject::Find("Click Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<engine::Text>()->text(), GetParam().clickLabel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, BootLanguage,
+    ::testing::Values(LanguageCase{"ru_RU.UTF-8", std::nullopt, Fenn::Language::RU, "Нажатия: 0"},
+                      LanguageCase{"tr_TR.UTF-8", std::nullopt, Fenn::Language::TR, "Tıklamalar: 0"},
+                      LanguageCase{"de_DE.UTF-8", std::nullopt, Fenn::Language::EN, "Clicks: 0"},
+                      LanguageCase{"ru_RU.UTF-8", Fenn::Language::TR, Fenn::Language::TR, "Tıklamalar: 0"}));
 
 }  // namespace
 }  // namespace content

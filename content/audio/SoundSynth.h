@@ -10,7 +10,9 @@
 
 #include "engine/audio/AudioClip.h"
 
-namespace engine {
+namespace content {
+
+using engine::AudioClip;
 
 // Makes the game's sounds at start from short recipes, so no sound files are needed.
 //
@@ -31,4 +33,4 @@ public:
     static std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> LoadFile(const std::filesystem::path& file);
 };
 
-}  // namespace engine
+}  // namespace content

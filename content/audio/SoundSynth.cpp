@@ -1,4 +1,4 @@
-#include "platform/sdl/SoundSynth.h"
+#include "content/audio/SoundSynth.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,9 @@
 
 #include "engine/core/Debug.h"
 
-namespace engine {
+namespace content {
+
+using namespace engine;
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
@@ -103,4 +105,4 @@ std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> SoundSynth::LoadF
     return clips;
 }
 
-}  // namespace engine
+}  // namespace content
