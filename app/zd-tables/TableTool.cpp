@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/net/WebAddress.h"
 #include "framework/localization/Sprites_LocalizedData.h"
+#include "framework/persistence/StartSaveValues.h"
 #include "framework/localization/Strings_LocalizedData.h"
 #include "framework/tables/DataAssets.h"
 #include "framework/tables/GoogleTables.h"
@@ -270,7 +271,7 @@ int WriteAssets(const Loadables& loadables, const Options& options, std::ostream
 }  // namespace
 
 Loadables GameLoadables() {
-    return {std::make_shared<Strings_LocalizedData>("localization_strings"),
+    return {std::make_shared<StartSaveValues>(), std::make_shared<Strings_LocalizedData>("localization_strings"),
             std::make_shared<Sprites_LocalizedData>("localization_sprites")};
 }
 

@@ -48,24 +48,24 @@ GameObject* GlobalRoot(const std::string& name) {
     return go;
 }
 
+// A data asset as the last table load left it in content/data.
+template <class Asset, class... Name>
+std::shared_ptr<Asset> LoadAsset(Name... name) {
+    auto asset = std::make_shared<Asset>(name...);
+    Fenn::DataAssets::Load(*asset, ContentFolder() / "data");
+    return asset;
+}
+
 Fenn::Saves* BuildSaves() {
     GameObject* go = GlobalRoot("Saves");
     auto* saves = go->AddComponent<Fenn::Saves>();
-    saves->_startValues = std::make_shared<Fenn::StartSaveValues>();
+    saves->_startValues = LoadAsset<Fenn::StartSaveValues>();
     // The device's preference store first; the web page's cloud save reports itself unsupported here.
     saves->_services.push_back(GameObject::Create("Prefs", go->transform())->AddComponent<Fenn::Prefs_SaveService>());
     saves->_services.push_back(
         GameObject::Create("YandexGames", go->transform())->AddComponent<Fenn::YandexGames_SaveService>());
     go->AddComponent<Fenn::Autosave>()->_autosaveTimeInterval = 1.0f;
     return saves;
-}
-
-// A data asset as the last table load left it in content/data.
-template <class Asset>
-std::shared_ptr<Asset> LoadAsset(const char* name) {
-    auto asset = std::make_shared<Asset>(name);
-    Fenn::DataAssets::Load(*asset, ContentFolder() / "data");
-    return asset;
 }
 
 struct LanguageObjects {
