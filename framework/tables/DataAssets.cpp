@@ -85,6 +85,13 @@ std::optional<std::string> DataAssets::ToText(const DataAsset& asset, std::strin
 
 bool DataAssets::WriteAll(const std::vector<const DataAsset*>& assets, const std::filesystem::path& folder,
                           std::string& error) {
+    // A new output folder (a mirror of the assets, say) is made rather than refused.
+    std::error_code madeFolder;
+    std::filesystem::create_directories(folder, madeFolder);
+    if (madeFolder) {
+        error = "cannot create the folder " + folder.string() + ": " + madeFolder.message();
+        return false;
+    }
     std::vector<PendingFile> pending;
     for (const DataAsset* asset : assets) {
         if (!asset) continue;
