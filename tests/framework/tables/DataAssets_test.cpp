@@ -63,8 +63,11 @@ TEST_F(DataAssetsTest, WritesAllFilesOrNone) {
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(scratchFolder())) ++files;
     EXPECT_EQ(files, 2u) << "no temporary file may be left behind";
 
-    // A folder that cannot take the files.
-    EXPECT_FALSE(DataAssets::WriteAll({&changed}, scratchFolder() / "missing", error));
+    // A missing folder is made; one that cannot be (it would sit under a file) fails with the reason.
+    EXPECT_TRUE(DataAssets::WriteAll({&changed}, scratchFolder() / "mirror", error)) << error;
+    EXPECT_NE(Read(scratchFolder() / "mirror" / "first.json").find("changed"), std::string::npos);
+    EXPECT_FALSE(DataAssets::WriteAll({&changed}, scratchFolder() / "first.json" / "sub", error));
+    EXPECT_NE(error.find("cannot create the folder"), std::string::npos) << error;
     EXPECT_EQ(Read(scratchFolder() / "first.json"), before);
 }
 
