@@ -9,6 +9,10 @@
 #include "engine/core/Prefab.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "framework/core/Environment.h"
+#include "framework/core/FPS.h"
+#include "framework/core/InitializingColor_BootStatus.h"
+#include "framework/core/ScreenStatus.h"
+#include "framework/core/TestObjest.h"
 #include "framework/core/GlobalObject.h"
 #include "framework/core/Key_Repeat.h"
 #include "framework/core/RealTime.h"
@@ -31,6 +35,7 @@
 #include "framework/tables/DataAssets.h"
 #include "framework/tables/GoogleTables.h"
 #include "framework/persistence/Prefs_SaveService.h"
+#include "framework/persistence/SavesCheck_Info.h"
 #include "framework/persistence/Saves.h"
 #include "framework/persistence/StartSaveValues.h"
 #include "framework/persistence/YandexGames_SaveService.h"
@@ -115,11 +120,28 @@ engine::GameObject* BuildStatusRow() {
     return row->gameObject();
 }
 
+// Controls that only test versions show: the frame rate and two saved values.
+void BuildDebugPanel(engine::Transform* canvas) {
+    engine::RectTransform* panel = ui::Rect(canvas, "Debug", {1.0f, 1.0f}, {-160.0f, -60.0f}, {280.0f, 100.0f});
+    panel->gameObject()->AddComponent<Fenn::TestObjest>();
+    ui::Panel(panel, "panel", engine::Color(0.0f, 0.0f, 0.0f, 0.5f));
+    engine::RectTransform* fps = ui::Rect(panel, "FPS", {0.25f, 0.5f}, {}, {120.0f, 80.0f});
+    auto* counter = fps->gameObject()->AddComponent<Fenn::FPS>();
+    counter->_text = ui::Label(fps, "FPS Label", "", 40, engine::Color::white());
+    engine::RectTransform* saves = ui::Rect(panel, "Saves Check", {0.75f, 0.5f}, {}, {120.0f, 80.0f});
+    auto* check = saves->gameObject()->AddComponent<Fenn::SavesCheck_Info>();
+    engine::RectTransform* adsIcon = ui::Rect(saves, "Ads", {0.25f, 0.5f}, {}, {40.0f, 40.0f});
+    check->_adsCheck = ui::Panel(adsIcon, nullptr, engine::Color::green());
+    check->_testCountValue = ui::Label(ui::Rect(saves, "Test Count", {0.75f, 0.5f}, {}, {60.0f, 80.0f}), "Value", "",
+                                       40, engine::Color::white());
+}
+
 // The boot screen: which initializables are still working, and the framework's version. It lives on
 // with the framework; the list hides itself once the game scene is asked for.
-void BuildBootScreen(Fenn::Startup* startup, Fenn::LangDefiner* definer) {
+void BuildBootScreen(Fenn::Startup* startup, Fenn::LangDefiner* definer, Fenn::Saves* saves) {
     engine::Transform* canvas = ui::ScreenCanvas("Boot Screen", 100);
     canvas->gameObject()->AddComponent<Fenn::GlobalObject>();
+    canvas->gameObject()->AddComponent<Fenn::ScreenStatus>();
 
     engine::RectTransform* list = ui::Rect(canvas, "Status List", {0.0f, 1.0f}, {340.0f, -300.0f}, {600.0f, 500.0f});
     auto* layout = list->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
@@ -127,8 +149,12 @@ void BuildBootScreen(Fenn::Startup* startup, Fenn::LangDefiner* definer) {
     layout->childForceExpandHeight = false;
     layout->childControlHeight = false;
     engine::RectTransform* title = ui::Rect(list, "Loading", {0.0f, 1.0f}, {}, {600.0f, 70.0f});
-    ui::Translated(title, "Loading Label", "boot_loading", 48, engine::Color::white())->alignment =
-        engine::TextAnchor::MiddleLeft;
+    engine::Text* loading = ui::Translated(title, "Loading Label", "boot_loading", 48, engine::Color::white());
+    loading->alignment = engine::TextAnchor::MiddleLeft;
+    // The loading text turns green once the save store is ready.
+    auto* savesStatus = title->gameObject()->AddComponent<Fenn::Internal::InitializingColor_BootStatus>();
+    savesStatus->_initializable = saves;
+    savesStatus->_onStatusColor.AddListener(loading, &engine::Text::SetColor);
     auto* status = canvas->gameObject()->AddComponent<Fenn::Internal::StatusList>();
     status->_showStatusList = true;
     status->_startup = startup;
@@ -141,6 +167,8 @@ void BuildBootScreen(Fenn::Startup* startup, Fenn::LangDefiner* definer) {
     auto* languageStatus = language->gameObject()->AddComponent<Fenn::Internal::DefinedLanguage_BootStatus>();
     languageStatus->_onLanguageDefined.AddListener(languageLabel, &engine::Text::SetText);
     definer->_onLanguageDefined.AddListener(languageStatus, &Fenn::Internal::DefinedLanguage_BootStatus::SetLanguage);
+
+    BuildDebugPanel(canvas);
 
     engine::RectTransform* version = ui::Rect(canvas, "Version", {1.0f, 0.0f}, {-130.0f, 40.0f}, {240.0f, 60.0f});
     ui::Label(version, "Version Label", "", 32, engine::Color(1.0f, 1.0f, 1.0f, 0.6f))
@@ -169,7 +197,7 @@ void BuildBootScene() {
     auto* startup = GlobalRoot("Startup")->AddComponent<Fenn::Startup>();
     startup->_initializables = {environment, repeater,          saves,           streamCash, tables,
                                 language.localization, language.definer, language.mediator};
-    BuildBootScreen(startup, language.definer);
+    BuildBootScreen(startup, language.definer, saves);
 }
 
 }  // namespace content

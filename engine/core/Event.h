@@ -54,13 +54,16 @@ public:
         return id;
     }
 
-    template <class T, class R, class... P>
-    HandlerId AddMethod(T* object, R (T::*method)(P...)) {
+    // The method may be declared on a base of T (a label's SetColor on Graphic).
+    template <class T, class C, class R, class... P>
+        requires std::is_base_of_v<C, T>
+    HandlerId AddMethod(T* object, R (C::*method)(P...)) {
         return Add([object, method](Args... args) { (object->*method)(args...); }, OwnerOf(object),
                    MethodKey::Of(object, method));
     }
-    template <class T, class R, class... P>
-    HandlerId AddMethod(const T* object, R (T::*method)(P...) const) {
+    template <class T, class C, class R, class... P>
+        requires std::is_base_of_v<C, T>
+    HandlerId AddMethod(const T* object, R (C::*method)(P...) const) {
         return Add([object, method](Args... args) { (object->*method)(args...); }, OwnerOf(object),
                    MethodKey::Of(object, method));
     }
@@ -155,22 +158,26 @@ public:
     HandlerId Add(const Object* owner, std::function<void(Args...)> fn) {
         return list_.Add(std::move(fn), ObjectKey::Of(owner));
     }
-    template <class T, class R, class... P>
-    HandlerId Add(T* object, R (T::*method)(P...)) {
+    template <class T, class C, class R, class... P>
+        requires std::is_base_of_v<C, T>
+    HandlerId Add(T* object, R (C::*method)(P...)) {
         return list_.AddMethod(object, method);
     }
-    template <class T, class R, class... P>
-    HandlerId Add(const T* object, R (T::*method)(P...) const) {
+    template <class T, class C, class R, class... P>
+        requires std::is_base_of_v<C, T>
+    HandlerId Add(const T* object, R (C::*method)(P...) const) {
         return list_.AddMethod(object, method);
     }
 
     void Remove(HandlerId id) { list_.RemoveId(id, false); }
-    template <class T, class R, class... P>
-    void Remove(T* object, R (T::*method)(P...)) {
+    template <class T, class C, class R, class... P>
+        requires std::is_base_of_v<C, T>
+    void Remove(T* object, R (C::*method)(P...)) {
         list_.RemoveMethod(detail::MethodKey::Of(object, method), false);
     }
-    template <class T, class R, class... P>
-    void Remove(const T* object, R (T::*method)(P...) const) {
+    template <class T, class C, class R, class... P>
+        requires std::is_base_of_v<C, T>
+    void Remove(const T* object, R (C::*method)(P...) const) {
         list_.RemoveMethod(detail::MethodKey::Of(object, method), false);
     }
 
@@ -194,14 +201,16 @@ public:
     HandlerId AddListener(const Object* owner, std::function<void(Args...)> fn) {
         return list_.Add(std::move(fn), ObjectKey::Of(owner));
     }
-    template <class T, class R, class... P>
-    HandlerId AddListener(T* object, R (T::*method)(P...)) {
+    template <class T, class C, class R, class... P>
+        requires std::is_base_of_v<C, T>
+    HandlerId AddListener(T* object, R (C::*method)(P...)) {
         return list_.AddMethod(object, method);
     }
 
     void RemoveListener(HandlerId id) { list_.RemoveId(id, true); }
-    template <class T, class R, class... P>
-    void RemoveListener(T* object, R (T::*method)(P...)) {
+    template <class T, class C, class R, class... P>
+        requires std::is_base_of_v<C, T>
+    void RemoveListener(T* object, R (C::*method)(P...)) {
         list_.RemoveMethod(detail::MethodKey::Of(object, method), true);
     }
     void RemoveAllListeners() { list_.Clear(); }

@@ -73,6 +73,17 @@ TEST(Event, NestedInvocationsEachKeepTheirOwnSnapshot) {
     EXPECT_EQ(seen, (std::vector<int>{0, 10}));
 }
 
+TEST(Event, AMethodDeclaredOnABaseIsAddedAndRemovedThroughTheDerivedObject) {
+    struct Labelled : Log {};
+    Event<int> e;
+    Labelled label;
+    e.Add(&label, &Log::A);
+    e.Invoke(1);
+    e.Remove(&label, &Log::A);
+    e.Invoke(2);
+    EXPECT_EQ(label.lines, (std::vector<std::string>{"A1"}));
+}
+
 TEST(UIEvent, RemoveListenerRemovesEveryMatchAndRemoveAllClears) {
     UIEvent<int> clicked;
     Log log;
