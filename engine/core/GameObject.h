@@ -75,7 +75,7 @@ private:
     bool activeInHierarchy_ = false;
     bool awoken_ = false;            // its components got Awake
     bool awakeningDeferred_ = false; // created inside a scene or prefab build that has not finished
-    bool destroyQueued_ = false;
+    bool destroying_ = false;        // its destruction has begun
     size_t storeIndex_ = 0;
 };
 

@@ -212,10 +212,10 @@ void Lifecycle::DestroyNow(Object* object) {
 }
 
 void Lifecycle::DestroyGameObjectNow(GameObject* go) {
-    if (go->destroyQueued_) return;  // already on its way out (a callback destroyed it again)
+    if (go->destroying_) return;  // already on its way out (a callback destroyed it again)
     auto& list = walkLists().Push();
     CollectSubtree(go->transform_, list);
-    for (const ObjectKey& key : list) AsGameObject(key)->destroyQueued_ = true;
+    for (const ObjectKey& key : list) AsGameObject(key)->destroying_ = true;
 
     // OnDisable child before parent, then OnDestroy parent before child.
     for (size_t i = list.size(); i-- > 0;) {
