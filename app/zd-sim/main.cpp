@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/zd-sim/RunHash.h"
 #include "content/ContentFolder.h"
 #include "content/audio/SoundSynth.h"
 #include "content/scenes/Scenes.h"
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
     const std::string scene = engine::SceneManager::GetActiveScene().name;
     const bool booted = Fenn::Startup::loaded();
     const double gameTime = engine::Time::timeAsDouble();
+    const uint64_t hash = sim::RunHash();
 
     engine::Application::RaiseQuit();  // the autosave commits on quit
     const size_t record = engine::PlayerPrefs::GetString("data").size();
@@ -151,8 +153,10 @@ int main(int argc, char** argv) {
         std::filesystem::remove_all(profile, ignored);
     }
 
-    std::printf("zd-sim: %d frames, %.2f s of game time, scene \"%s\", booted %s, save record %zu bytes%s, %d errors\n",
-                options.frames, gameTime, scene.c_str(), booted ? "yes" : "no", record,
-                saved ? "" : " (not written)", errors);
+    std::printf(
+        "zd-sim: %d frames, %.2f s of game time, scene \"%s\", booted %s, save record %zu bytes%s, %d errors, "
+        "run hash %016llx\n",
+        options.frames, gameTime, scene.c_str(), booted ? "yes" : "no", record, saved ? "" : " (not written)", errors,
+        static_cast<unsigned long long>(hash));
     return errors == 0 && booted ? 0 : 1;
 }
