@@ -5,15 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "tests/common/EngineTest.h"
+#include "tests/common/VectorAsserts.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << "x of " << actual;
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << "y of " << actual;
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << "z of " << actual;
-}
+using testing::ExpectNear;
 
 class Transforms : public testing::EngineTest {
 protected:

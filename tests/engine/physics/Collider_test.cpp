@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/common/EngineTest.h"
+#include "tests/common/VectorAsserts.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
 namespace engine {
@@ -23,11 +24,7 @@ using testing::physics::MakeBox;
 using testing::physics::Walker;
 using Strings = std::vector<std::string>;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << "x of " << actual;
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << "y of " << actual;
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << "z of " << actual;
-}
+using testing::ExpectNear;
 
 class Colliders : public testing::EngineTest {
 protected:
@@ -99,8 +96,8 @@ TEST_F(Colliders, BoundsFollowPositionAndScaleButNotRotation) {
         auto* box = child->AddComponent<BoxCollider>();
         box->SetCenter(c.center);
         box->SetSize(c.size);
-        ExpectNear(box->bounds().center, c.expectedCenter);
-        ExpectNear(box->bounds().size(), c.expectedSize);
+        ExpectNear(box->bounds().center, c.expectedCenter, 1e-5f);
+        ExpectNear(box->bounds().size(), c.expectedSize, 1e-5f);
         Object::DestroyImmediate(parent);
     }
 }

@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "tests/common/EngineTest.h"
+#include "tests/common/VectorAsserts.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
 namespace engine {
@@ -21,11 +22,7 @@ namespace {
 
 using testing::physics::MakeBox;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << "x of " << actual;
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << "y of " << actual;
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << "z of " << actual;
-}
+using testing::ExpectNear;
 
 class Rigidbodies : public testing::EngineTest {
 protected:

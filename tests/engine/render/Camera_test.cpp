@@ -12,15 +12,12 @@
 #include "engine/math/Vector4.h"
 #include "engine/render/Camera.h"
 #include "tests/common/EngineTest.h"
+#include "tests/common/VectorAsserts.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << "x of " << actual << ", expected " << expected;
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << "y of " << actual << ", expected " << expected;
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << "z of " << actual << ", expected " << expected;
-}
+using testing::ExpectNear;
 
 class Cameras : public testing::EngineTest {
 protected:

@@ -9,13 +9,12 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/common/EngineTest.h"
+#include "tests/common/VectorAsserts.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(Vector3::Distance(actual, expected), 0.0f, tolerance) << actual << " vs " << expected;
-}
+using testing::ExpectNear;
 
 class MeshRenderers : public testing::EngineTest {};
 
