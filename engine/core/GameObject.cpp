@@ -81,7 +81,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     old->gameObject_ = nullptr;  // unlinked: its destructor must not touch the hierarchy
     transform_ = replacement.get();
     components_.front() = std::move(replacement);
-    transform_->OnParentChanged();
+    transform_->OnParentChanged(true);
 }
 
 }  // namespace engine

@@ -155,7 +155,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetLocalScale(newParent ? Divide(worldScale, newParent->lossyScale()) : worldScale);
     }
     MarkChanged();
-    OnParentChanged();
+    OnParentChanged(!worldPositionStays);
     detail::Lifecycle::UpdateActivity(gameObject());
 }
 
@@ -204,7 +204,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(siblings, this);
     const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + clamped, this);
-    OnParentChanged();
+    OnParentChanged(true);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size())); }

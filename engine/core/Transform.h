@@ -80,8 +80,10 @@ public:
     static uint64_t changeCount() { return changeCount_; }
 
 protected:
-    // Subtypes (the UI's rectangle transform) hear about parent and sibling changes.
-    virtual void OnParentChanged() {}
+    // Subtypes (the UI's rectangle transform) hear about parent and sibling changes: keptLocalPosition
+    // when the local position was left as it was (SetParent without worldPositionStays, a sibling
+    // move), false when it was changed to keep the world position.
+    virtual void OnParentChanged(bool /*keptLocalPosition*/) {}
 
 private:
     friend class GameObject;

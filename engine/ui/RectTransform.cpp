@@ -34,10 +34,7 @@ Vector2 RectTransform::LocalXY() const { return XY(localPosition()); }
 void RectTransform::SetLocalXY(const Vector2& value) {
     const Vector3 local = localPosition();
     if (local.x != value.x || local.y != value.y) SetLocalPosition({value.x, value.y, local.z});
-    syncedLocal_ = value;
 }
-
-void RectTransform::SyncLocal() const { syncedLocal_ = LocalXY(); }
 
 void RectTransform::Apply(const Vector2& anchored, bool pivotChanged) {
     const Vector2 newSize = ComputeSize();
@@ -55,11 +52,11 @@ void RectTransform::NotifyChildren() {
 
 void RectTransform::OnParentRectChanged() { Apply(LocalXY() - anchorReference_, false); }
 
-void RectTransform::OnParentChanged() {
+void RectTransform::OnParentChanged(bool keptLocalPosition) {
     // Reparenting that kept the local position keeps the anchored layout (a template placed under a
     // parent); one that moved the object to keep its world position keeps that position instead.
     const Vector2 local = LocalXY();
-    const Vector2 anchored = local == syncedLocal_ ? local - anchorReference_ : local - AnchorReference();
+    const Vector2 anchored = keptLocalPosition ? local - anchorReference_ : local - AnchorReference();
     Apply(anchored, false);
     Canvas::MarkHierarchyChanged();
 }
@@ -92,10 +89,7 @@ void RectTransform::SetSizeDelta(const Vector2& value) {
     Apply(anchored, false);
 }
 
-Vector2 RectTransform::anchoredPosition() const {
-    SyncLocal();
-    return LocalXY() - anchorReference_;
-}
+Vector2 RectTransform::anchoredPosition() const { return LocalXY() - anchorReference_; }
 
 void RectTransform::SetAnchoredPosition(const Vector2& value) { SetLocalXY(anchorReference_ + value); }
 
@@ -107,7 +101,6 @@ Vector3 RectTransform::anchoredPosition3D() const {
 void RectTransform::SetAnchoredPosition3D(const Vector3& value) {
     const Vector2 xy = anchorReference_ + Vector2(value.x, value.y);
     SetLocalPosition({xy.x, xy.y, value.z});
-    syncedLocal_ = xy;
 }
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Vector2::Scale(sizeDelta_, pivot_); }

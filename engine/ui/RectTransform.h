@@ -17,9 +17,7 @@ namespace engine {
 // its origin.
 //
 // Reparenting: SetParent(p, false) keeps the anchored layout (anchors, anchoredPosition, sizeDelta),
-// as a template placed under a parent expects; SetParent(p, true) keeps the world position. The two
-// are told apart by whether the local position moved, so after moving an element through the plain
-// Transform API, read or set its anchored position before a SetParent(p, false).
+// as a template placed under a parent expects; SetParent(p, true) keeps the world position.
 //
 // Added with AddComponent<RectTransform>(), which replaces the object's plain transform.
 class RectTransform : public Transform {
@@ -62,10 +60,10 @@ public:
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
     // Kept for code that expects it; the rectangle is always current.
-    void ForceUpdateRectTransforms() { SyncLocal(); }
+    void ForceUpdateRectTransforms() {}
 
 protected:
-    void OnParentChanged() override;
+    void OnParentChanged(bool keptLocalPosition) override;
 
 private:
     Vector2 ParentSize() const;
@@ -75,7 +73,6 @@ private:
     Vector2 ComputeSize() const;
     Vector2 LocalXY() const;
     void SetLocalXY(const Vector2& value);
-    void SyncLocal() const;
     // Places the rectangle from the current anchors, pivot, sizeDelta and parent with this anchored
     // position; children follow when the rectangle changed.
     void Apply(const Vector2& anchored, bool pivotChanged);
@@ -90,9 +87,6 @@ private:
     Vector2 size_{100.0f, 100.0f};
     // The reference point the local position was last placed against.
     Vector2 anchorReference_{};
-    // The local x, y as last seen here: a difference after a reparent tells whether the Transform
-    // moved the object to keep its world position.
-    mutable Vector2 syncedLocal_{};
 };
 
 }  // namespace engine

@@ -167,6 +167,14 @@ TEST_F(RectTransforms, ReparentingKeepsTheLayoutOrTheWorldPosition) {
     placed->SetParent(other, true);
     EXPECT_TRUE(Near(placed->position(), {1190, 640, 0}));
     EXPECT_TRUE(Near(Vector3(placed->anchoredPosition()), {1190 - 250, 640 - 250, 0}));
+
+    // Moved through the plain transform just before a reparent that keeps its local values: the move
+    // is part of the anchored position it carries over.
+    placed->SetParent(nullptr, false);
+    const Vector2 before = placed->anchoredPosition();
+    placed->SetLocalPosition(placed->localPosition() + Vector3{5, 5, 0});
+    placed->SetParent(parent, false);
+    EXPECT_TRUE(Near(Vector3(placed->anchoredPosition()), Vector3(before + Vector2{5, 5})));
 }
 
 TEST_F(RectTransforms, SizeAndEdgeHelpers) {
