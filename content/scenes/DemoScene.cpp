@@ -113,7 +113,7 @@ void BuildWorld() {
 }
 
 void BuildList(Transform* canvas) {
-    RectTransform* viewport = Rect(canvas, "Row List", {0.5f, 0.5f}, {0.0f, -540.0f}, {820.0f, 460.0f});
+    RectTransform* viewport = Rect(canvas, "Row List", {0.5f, 0.0f}, {0.0f, 420.0f}, {820.0f, 460.0f});
     Panel(viewport, "panel", Color(0.1f, 0.1f, 0.12f, 0.75f));
     viewport->gameObject()->AddComponent<RectMask2D>();
     GameObject* contentObject = GameObject::Create("Rows", viewport);
@@ -152,7 +152,7 @@ void BuildUi() {
     Panel(banner, "panel", Color(0.98f, 0.62f, 0.2f, 1.0f));
     Label(banner, "Greeting", "Привет, защитник!\nMerhaba, çalışkan öğrenci!", 52, Color::white());
 
-    RectTransform* buttonRect = Rect(canvas, "Click Button", {0.5f, 0.5f}, {0.0f, 560.0f}, {560.0f, 170.0f});
+    RectTransform* buttonRect = Rect(canvas, "Click Button", {0.5f, 1.0f}, {0.0f, -400.0f}, {560.0f, 170.0f});
     Panel(buttonRect, "button", Color(0.25f, 0.7f, 0.3f, 1.0f));
     auto* button = buttonRect->gameObject()->AddComponent<Button>();
     auto* counter = buttonRect->gameObject()->AddComponent<ClickCounter>();
