@@ -2,6 +2,7 @@
 
 #include "content/scenes/UiParts.h"
 #include "framework/localization/Localization.h"
+#include "framework/localization/LocalizedString.h"
 #include "game/menu/Sound.h"
 
 #include <string>
@@ -59,6 +60,20 @@ private:
     }
 };
 
+
+// A translated label followed by its number ("Row 7", "Satır 7"), following the language.
+class NumberedLabel : public Fenn::LocalizedString {
+public:
+    int number = 0;
+
+protected:
+    void UpdateValue() override {
+        if (_key.empty()) return;  // not configured yet: the builder sets the key after adding it
+        if (engine::Text* label = text()) {
+            label->SetText(Fenn::Localization::GetString(_key) + " " + std::to_string(number));
+        }
+    }
+};
 
 // Turns its object slowly, so the lighting of the cubes visibly changes.
 class Spinner : public Behaviour {
@@ -130,7 +145,10 @@ void BuildList(Transform* canvas) {
     for (int i = 1; i <= 30; ++i) {
         RectTransform* row = Rect(contentObject->transform(), "Row " + std::to_string(i), {0, 1}, {}, {800.0f, 90.0f});
         Panel(row, "button", i % 2 ? Color(0.95f, 0.9f, 0.8f, 1.0f) : Color(0.85f, 0.8f, 0.7f, 1.0f));
-        Label(row, "Row Label", "Row " + std::to_string(i), 40, Color(0.2f, 0.15f, 0.1f, 1.0f));
+        Text* label = Label(row, "Row Label", "Row " + std::to_string(i), 40, Color(0.2f, 0.15f, 0.1f, 1.0f));
+        auto* numbered = label->gameObject()->AddComponent<NumberedLabel>();
+        numbered->_key = "demo_row";
+        numbered->number = i;
     }
     auto* scroll = viewport->gameObject()->AddComponent<ScrollRect>();
     scroll->content = content;
@@ -150,7 +168,11 @@ void BuildUi() {
 
     RectTransform* banner = Rect(canvas, "Greeting Panel", {0.5f, 1.0f}, {0.0f, -150.0f}, {1000.0f, 200.0f});
     Panel(banner, "panel", Color(0.98f, 0.62f, 0.2f, 1.0f));
-    Label(banner, "Greeting", "Привет, защитник!\nMerhaba, çalışkan öğrenci!", 52, Color::white());
+    Translated(Rect(banner, "Title Area", {0.5f, 1.0f}, {0.0f, -60.0f}, {1000.0f, 100.0f}), "Title", "demo_greeting", 60,
+               Color::white());
+    // A fixed sample of both non-Latin alphabets, whatever the language, so the font's coverage shows.
+    Label(Rect(banner, "Sample Area", {0.5f, 0.0f}, {0.0f, 50.0f}, {1000.0f, 90.0f}), "Greeting",
+          "Привет, защитник! · Merhaba, çalışkan öğrenci!", 36, Color::white());
 
     RectTransform* buttonRect = Rect(canvas, "Click Button", {0.5f, 1.0f}, {0.0f, -400.0f}, {560.0f, 170.0f});
     Panel(buttonRect, "button", Color(0.25f, 0.7f, 0.3f, 1.0f));

@@ -86,6 +86,8 @@ struct LanguageCase {
     std::optional<Fenn::Language> option;  // --lang
     Fenn::Language expected;
     const char* clickLabel;
+    const char* title;
+    const char* firstRow;
 };
 
 class BootLanguage : public BootScene, public ::testing::WithParamInterface<LanguageCase> {
@@ -113,17 +115,23 @@ TEST_P(BootLanguage, TheSystemLanguageOrTheOptionChoosesTheTexts) {
     ASSERT_TRUE(driver.RunUntil([] { return Fenn::Startup::loaded(); }, 120));
     Frames(2);
     EXPECT_EQ(Fenn::Localization::currentLanguage(), GetParam().expected);
-    engine::GameObject* label = engine::GameObject::Find("Click Label");
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->GetComponent<engine::Text>()->text(), GetParam().clickLabel);
+    auto textOf = [](const char* name) {
+        engine::GameObject* label = engine::GameObject::Find(name);
+        return label ? label->GetComponent<engine::Text>()->text() : "(no " + std::string(name) + ")";
+    };
+    EXPECT_EQ(textOf("Click Label"), GetParam().clickLabel);
+    EXPECT_EQ(textOf("Title"), GetParam().title);
+    EXPECT_EQ(textOf("Row Label"), GetParam().firstRow);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, BootLanguage,
-    ::testing::Values(LanguageCase{"ru_RU.UTF-8", std::nullopt, Fenn::Language::RU, "Нажатия: 0"},
-                      LanguageCase{"tr_TR.UTF-8", std::nullopt, Fenn::Language::TR, "Tıklamalar: 0"},
-                      LanguageCase{"de_DE.UTF-8", std::nullopt, Fenn::Language::EN, "Clicks: 0"},
-                      LanguageCase{"ru_RU.UTF-8", Fenn::Language::TR, Fenn::Language::TR, "Tıklamalar: 0"}));
+    ::testing::Values(
+        LanguageCase{"ru_RU.UTF-8", std::nullopt, Fenn::Language::RU, "Нажатия: 0", "Привет, защитник!", "Строка 1"},
+        LanguageCase{"tr_TR.UTF-8", std::nullopt, Fenn::Language::TR, "Tıklamalar: 0", "Merhaba, savunucu!", "Satır 1"},
+        LanguageCase{"de_DE.UTF-8", std::nullopt, Fenn::Language::EN, "Clicks: 0", "Hello, defender!", "Row 1"},
+        LanguageCase{"ru_RU.UTF-8", Fenn::Language::TR, Fenn::Language::TR, "Tıklamalar: 0", "Merhaba, savunucu!",
+                     "Satır 1"}));
 
 }  // namespace
 }  // namespace content

@@ -116,6 +116,8 @@ TEST_F(DemoCapture, AScriptedClickChangesTheButtonAndTheSceneIsDrawn) {
                                   std::to_string(click.x) + "," + std::to_string(click.y) + " --screenshot 20:'" +
                                   after.string() + "'";
     ASSERT_EQ(RunGame(arguments, scratchFolder() / "game.log"), 0) << ReadFile(scratchFolder() / "game.log");
+    const std::string log = ReadFile(scratchFolder() / "game.log");
+    EXPECT_EQ(log.find("error: "), std::string::npos) << log;
     const Picture first(before);
     const Picture second(after);
     ASSERT_TRUE(first.ok());
