@@ -25,7 +25,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 
 namespace {
 
-GameObject* FindInScene(const Scene& scene, bool (*match)(const GameObject*, std::string_view), std::string_view key) {
+GameObject* FindInScene(const Scene& scene, bool (*match)(const GameObject*, std::string_view),
+                        std::string_view key) {
     for (GameObject* root : scene.GetRootGameObjects()) {
         if (!root->activeInHierarchy()) continue;
         auto found = root->GetComponentsInChildren<Transform>();
@@ -80,6 +81,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     old->parent_ = nullptr;
     old->gameObject_ = nullptr;  // unlinked: its destructor must not touch the hierarchy
     transform_ = replacement.get();
+    transform_->MarkChanged();  // a new transform: nothing cached of the old one may stand for it
     components_.front() = std::move(replacement);
     transform_->OnParentChanged(true);
 }

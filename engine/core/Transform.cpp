@@ -30,7 +30,7 @@ std::vector<Transform*>& Transform::SiblingList() const {
 
 void Transform::MarkChanged() {
     hasChanged = true;
-    ++changeCount_;
+    changedAt_ = ++changeCount_;
 }
 
 void Transform::SetLocalPosition(const Vector3& value) {
@@ -50,13 +50,17 @@ void Transform::SetLocalScale(const Vector3& value) {
 
 void Transform::SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 void Transform::SetPosition(const Vector3& value) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(value) : value);
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
 
 void Transform::SetRotation(const Quaternion& value) {
     SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * value : value);
@@ -116,7 +120,9 @@ Vector3 Transform::InverseTransformPoint(const Vector3& worldPoint) const {
     return Divide(Quaternion::Inverse(localRotation_) * (inParent - localPosition_), localScale_);
 }
 
-Vector3 Transform::TransformDirection(const Vector3& localDirection) const { return rotation() * localDirection; }
+Vector3 Transform::TransformDirection(const Vector3& localDirection) const {
+    return rotation() * localDirection;
+}
 
 Vector3 Transform::InverseTransformDirection(const Vector3& worldDirection) const {
     return Quaternion::Inverse(rotation()) * worldDirection;
@@ -167,7 +173,8 @@ Transform* Transform::root() const {
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) {
-        Debug::LogError("Transform child out of bounds: " + std::to_string(index) + " of '" + gameObject()->name + "'.");
+        Debug::LogError("Transform child out of bounds: " + std::to_string(index) + " of '" +
+                        gameObject()->name + "'.");
         return nullptr;
     }
     return children_[static_cast<size_t>(index)];

@@ -78,6 +78,14 @@ public:
     // Counts changes to any transform's local values or parent, process-wide: caches of world poses
     // (the physics queries) compare it to know whether anything may have moved since they were filled.
     static uint64_t changeCount() { return changeCount_; }
+    // The change count of the latest change to this transform or to any of its parents: a cache of
+    // this transform's world pose filled at count n is still current while this is not above n.
+    uint64_t lastChangeInChain() const {
+        uint64_t latest = changedAt_;
+        for (const Transform* t = parent_; t; t = t->parent_)
+            latest = latest > t->changedAt_ ? latest : t->changedAt_;
+        return latest;
+    }
 
 protected:
     // Subtypes (the UI's rectangle transform) hear about parent and sibling changes: keptLocalPosition
@@ -97,6 +105,7 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    uint64_t changedAt_ = 0;  // changeCount_ after this transform's own latest change
     // Never reset: a cache filled before a process reset must not match a later count by chance.
     static inline uint64_t changeCount_ = 0;
 };

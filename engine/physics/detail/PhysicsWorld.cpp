@@ -35,7 +35,8 @@ struct Entry {
     Collider* collider;
     Vector3 min;
     Vector3 max;
-    bool fresh;  // min/max are current; false for colliders that were not taking part at the fill
+    bool fresh;         // min/max are current; false for colliders that were not taking part at the fill
+    uint64_t filledAt;  // the transforms' change count when min/max were filled
 };
 
 // A collider taking part in the current step.
@@ -137,18 +138,27 @@ void Fill(Entry& entry) {
     entry.min = box.min();
     entry.max = box.max();
     entry.fresh = true;
+    entry.filledAt = Transform::changeCount();
 }
 
-// Brings the cache up to date when any transform changed (or a shape did) since it was filled.
+// Whether an entry's box must be filled again: never filled, a shape changed since (which empties the
+// whole cache), or its transform or one of its parents changed since.
+bool Stale(const Entry& entry) {
+    return !entry.fresh || !world().cacheValid ||
+           entry.collider->transform()->lastChangeInChain() > entry.filledAt;
+}
+
+// Brings the cache up to date when any transform changed (or a shape did) since it was filled,
+// refilling only the boxes whose own transforms changed.
 void EnsureFresh() {
     World& w = world();
     const uint64_t stamp = Transform::changeCount();
     if (w.cacheValid && w.cacheStamp == stamp) return;
     for (Entry& entry : w.entries) {
-        if (entry.collider->isActiveAndEnabled()) {
-            Fill(entry);
-        } else {
+        if (!entry.collider->isActiveAndEnabled()) {
             entry.fresh = false;
+        } else if (Stale(entry)) {
+            Fill(entry);
         }
     }
     w.cacheValid = true;
@@ -314,7 +324,7 @@ void PhysicsWorld::Integrate(float dt) {
 
 // The colliders taking part, with fresh boxes. Static boxes are reused when nothing but the step's
 // own moves changed since the cache was filled.
-void PhysicsWorld::CollectParts(bool staticBoxesCurrent) {
+void PhysicsWorld::CollectParts() {
     World& w = world();
     w.parts.clear();
     for (uint32_t i = 0; i < w.entries.size(); ++i) {
@@ -325,7 +335,7 @@ void PhysicsWorld::CollectParts(bool staticBoxesCurrent) {
             continue;
         }
         Rigidbody* body = PhysicsWorld::FindBody(collider);
-        if (body || !staticBoxesCurrent || !entry.fresh) Fill(entry);
+        if (body || Stale(entry)) Fill(entry);
         if (!Finite(entry.min) || !Finite(entry.max)) continue;
         w.parts.push_back({i, body, body ? body->stepIndex_ : kNoBody, LayerOf(collider), collider->isTrigger,
                            body && !body->isKinematic, body ? body->stepVelocity_ : Vector3::zero()});
@@ -596,7 +606,7 @@ void Dispatch() {
 
 void PhysicsWorld::AddCollider(Collider* collider) {
     World& w = world();
-    w.entries.push_back({collider, {}, {}, false});
+    w.entries.push_back({collider, {}, {}, false, 0});
 }
 
 void PhysicsWorld::RemoveCollider(Collider* collider) {
@@ -702,9 +712,8 @@ void PhysicsWorld::Step(float step) {
         Debug::LogError("Physics.Simulate can't run inside a collision or trigger callback.");
         return;
     }
-    const bool staticBoxesCurrent = w.cacheValid && w.cacheStamp == Transform::changeCount();
     Integrate(step);
-    CollectParts(staticBoxesCurrent);
+    CollectParts();
     ResolveSolids();
     FindContacts();
     w.cacheValid = true;

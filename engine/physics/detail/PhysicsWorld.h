@@ -46,7 +46,7 @@ public:
 private:
     // The step's stages (they touch the bodies' step state).
     static void Integrate(float step);
-    static void CollectParts(bool staticBoxesCurrent);
+    static void CollectParts();
     static void ResolveSolids();
 };
 

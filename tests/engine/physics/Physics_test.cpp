@@ -205,6 +205,13 @@ TEST_F(PhysicsQueries, QueriesSeeTransformsWhereTheyAreNow) {
     ASSERT_TRUE(Physics::Raycast(Ray({0, 0, 45}, {0, 0, 1}), hit));
     EXPECT_EQ(hit.collider, near) << "active again, where its parent put it";
     EXPECT_NEAR(hit.distance, 4.0f, 1e-5f);
+
+    // Only boxes whose own transforms changed are refilled: a move two levels up still counts.
+    GameObject* grandparent = GameObject::Create("Grandparent");
+    holder->transform()->SetParent(grandparent->transform());
+    grandparent->transform()->SetPosition({0, 0, 10});
+    EXPECT_EQ(Names(Physics::OverlapBox({0, 0, 60}, half)), Strings{"Near"}) << "moved with its grandparent";
+    EXPECT_EQ(Names(Physics::OverlapBox({0, 0, 55}, {0.1f, 0.1f, 0.1f})), Strings{"Far"}) << "left where it was";
 }
 
 TEST_F(PhysicsQueries, TheLayerMatrixIsSymmetricAndResets) {
