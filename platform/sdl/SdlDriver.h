@@ -38,7 +38,6 @@ public:
     // process exit code (1 when a screenshot could not be written).
     int Run();
 
-    // The synthesised sounds by name (available after Start).
     // Writes what the window shows now as a PNG.
     bool SaveScreenshot(const std::filesystem::path& file);
     // Where F12 puts its pictures: the pictures folder if there is one, else the game's data folder.
