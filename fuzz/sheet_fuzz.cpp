@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fenn::Table table(std::string(Fenn::Key_Table::localization_tables[0]), "fuzz", "0");
     table.SetCells(Fenn::CsvParcer::Parce(text));
     for (int row = 0; row < table.rows(); ++row) {
-        for (int column = 0; column < static_cast<int>(table.cells()[static_cast<size_t>(row)].size()); ++column) {
+        for (int column = 0; column < static_cast<int>(table.cells()[static_cast<size_t>(row)].size());
+             ++column) {
             Fenn::Table_Extensions::GetFloat(table, row, column);
             Fenn::Table_Extensions::GetInt(table, row, column);
         }

@@ -1,12 +1,8 @@
 #include "content/scenes/DemoScene.h"
 
-#include "content/scenes/UiParts.h"
-#include "framework/localization/Localization.h"
-#include "framework/localization/LocalizedString.h"
-#include "game/menu/Sound.h"
-
 #include <string>
 
+#include "content/scenes/UiParts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -30,6 +26,9 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "framework/localization/Localization.h"
+#include "framework/localization/LocalizedString.h"
+#include "game/menu/Sound.h"
 
 namespace content {
 namespace {
@@ -59,7 +58,6 @@ private:
         if (Fenn::Localization::instance) Fenn::Localization::SetToken("clicks", std::to_string(clicks));
     }
 };
-
 
 // A translated label followed by its number ("Row 7", "Satır 7"), following the language.
 class NumberedLabel : public Fenn::LocalizedString {
@@ -95,7 +93,8 @@ public:
     }
 };
 
-MeshRenderer* Solid(PrimitiveType type, const std::string& name, Vector3 position, Vector3 scale, const Color& color) {
+MeshRenderer* Solid(PrimitiveType type, const std::string& name, Vector3 position, Vector3 scale,
+                    const Color& color) {
     GameObject* go = CreatePrimitiveObject(type, name);
     go->transform()->SetPosition(position);
     go->transform()->SetLocalScale(scale);
@@ -120,11 +119,17 @@ void BuildWorld() {
     MeshRenderer* ground = Solid(PrimitiveType::Plane, "Ground", {0.0f, -1.4f, 0.0f}, {3.0f, 1.0f, 3.0f},
                                  Color(0.16f, 0.36f, 0.15f, 1.0f));
     ground->isGroundLike = true;
-    Solid(PrimitiveType::Cube, "Cube Red", {-1.9f, -0.8f, 0.0f}, {1.2f, 1.2f, 1.2f}, Color(0.85f, 0.18f, 0.15f, 1.0f))
-        ->gameObject()->AddComponent<Spinner>();
-    Solid(PrimitiveType::Cube, "Cube Blue", {0.0f, -0.4f, 1.5f}, {1.4f, 2.0f, 1.4f}, Color(0.2f, 0.35f, 0.85f, 1.0f));
-    Solid(PrimitiveType::Cube, "Cube Yellow", {1.9f, -0.9f, -0.8f}, {1.0f, 1.0f, 1.0f}, Color(0.95f, 0.8f, 0.2f, 1.0f))
-        ->gameObject()->AddComponent<Spinner>()->degreesPerSecond = -30.0f;
+    Solid(PrimitiveType::Cube, "Cube Red", {-1.9f, -0.8f, 0.0f}, {1.2f, 1.2f, 1.2f},
+          Color(0.85f, 0.18f, 0.15f, 1.0f))
+        ->gameObject()
+        ->AddComponent<Spinner>();
+    Solid(PrimitiveType::Cube, "Cube Blue", {0.0f, -0.4f, 1.5f}, {1.4f, 2.0f, 1.4f},
+          Color(0.2f, 0.35f, 0.85f, 1.0f));
+    Solid(PrimitiveType::Cube, "Cube Yellow", {1.9f, -0.9f, -0.8f}, {1.0f, 1.0f, 1.0f},
+          Color(0.95f, 0.8f, 0.2f, 1.0f))
+        ->gameObject()
+        ->AddComponent<Spinner>()
+        ->degreesPerSecond = -30.0f;
 }
 
 void BuildList(Transform* canvas) {
@@ -143,7 +148,8 @@ void BuildList(Transform* canvas) {
     layout->childForceExpandHeight = false;
     layout->childControlHeight = false;
     for (int i = 1; i <= 30; ++i) {
-        RectTransform* row = Rect(contentObject->transform(), "Row " + std::to_string(i), {0, 1}, {}, {800.0f, 90.0f});
+        RectTransform* row =
+            Rect(contentObject->transform(), "Row " + std::to_string(i), {0, 1}, {}, {800.0f, 90.0f});
         Panel(row, "button", i % 2 ? Color(0.95f, 0.9f, 0.8f, 1.0f) : Color(0.85f, 0.8f, 0.7f, 1.0f));
         Text* label = Label(row, "Row Label", "Row " + std::to_string(i), 40, Color(0.2f, 0.15f, 0.1f, 1.0f));
         auto* numbered = label->gameObject()->AddComponent<NumberedLabel>();
@@ -168,8 +174,8 @@ void BuildUi() {
 
     RectTransform* banner = Rect(canvas, "Greeting Panel", {0.5f, 1.0f}, {0.0f, -150.0f}, {1000.0f, 200.0f});
     Panel(banner, "panel", Color(0.98f, 0.62f, 0.2f, 1.0f));
-    Translated(Rect(banner, "Title Area", {0.5f, 1.0f}, {0.0f, -60.0f}, {1000.0f, 100.0f}), "Title", "demo_greeting", 60,
-               Color::white());
+    Translated(Rect(banner, "Title Area", {0.5f, 1.0f}, {0.0f, -60.0f}, {1000.0f, 100.0f}), "Title",
+               "demo_greeting", 60, Color::white());
     // A fixed sample of both non-Latin alphabets, whatever the language, so the font's coverage shows.
     Label(Rect(banner, "Sample Area", {0.5f, 0.0f}, {0.0f, 50.0f}, {1000.0f, 90.0f}), "Greeting",
           "Привет, защитник! · Merhaba, çalışkan öğrenci!", 36, Color::white());

@@ -8,8 +8,6 @@
 #include "content/audio/SoundSynth.h"
 #include "content/scenes/Scenes.h"
 #include "engine/audio/AudioSource.h"
-#include "game/menu/AudioPlayer.h"
-#include "game/menu/Sound.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -23,6 +21,8 @@
 #include "framework/localization/SystemLanguage_LangDefinerService.h"
 #include "framework/persistence/Key_Save.h"
 #include "framework/persistence/Saves.h"
+#include "game/menu/AudioPlayer.h"
+#include "game/menu/Sound.h"
 #include "tests/common/EngineTest.h"
 
 namespace content {
@@ -82,7 +82,7 @@ TEST_F(BootScene, ProgressSurvivesARestart) {
 }
 
 struct LanguageCase {
-    const char* systemLocale;               // LANG; LC_ALL and LC_MESSAGES are unset
+    const char* systemLocale;              // LANG; LC_ALL and LC_MESSAGES are unset
     std::optional<Fenn::Language> option;  // --lang
     Fenn::Language expected;
     const char* clickLabel;
@@ -124,14 +124,15 @@ TEST_P(BootLanguage, TheSystemLanguageOrTheOptionChoosesTheTexts) {
     EXPECT_EQ(textOf("Row Label"), GetParam().firstRow);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locales, BootLanguage,
-    ::testing::Values(
-        LanguageCase{"ru_RU.UTF-8", std::nullopt, Fenn::Language::RU, "Нажатия: 0", "Привет, защитник!", "Строка 1"},
-        LanguageCase{"tr_TR.UTF-8", std::nullopt, Fenn::Language::TR, "Tıklamalar: 0", "Merhaba, savunucu!", "Satır 1"},
-        LanguageCase{"de_DE.UTF-8", std::nullopt, Fenn::Language::EN, "Clicks: 0", "Hello, defender!", "Row 1"},
-        LanguageCase{"ru_RU.UTF-8", Fenn::Language::TR, Fenn::Language::TR, "Tıklamalar: 0", "Merhaba, savunucu!",
-                     "Satır 1"}));
+INSTANTIATE_TEST_SUITE_P(Locales, BootLanguage,
+                         ::testing::Values(LanguageCase{"ru_RU.UTF-8", std::nullopt, Fenn::Language::RU,
+                                                        "Нажатия: 0", "Привет, защитник!", "Строка 1"},
+                                           LanguageCase{"tr_TR.UTF-8", std::nullopt, Fenn::Language::TR,
+                                                        "Tıklamalar: 0", "Merhaba, savunucu!", "Satır 1"},
+                                           LanguageCase{"de_DE.UTF-8", std::nullopt, Fenn::Language::EN,
+                                                        "Clicks: 0", "Hello, defender!", "Row 1"},
+                                           LanguageCase{"ru_RU.UTF-8", Fenn::Language::TR, Fenn::Language::TR,
+                                                        "Tıklamalar: 0", "Merhaba, savunucu!", "Satır 1"}));
 
 }  // namespace
 }  // namespace content

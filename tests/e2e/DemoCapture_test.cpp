@@ -3,9 +3,8 @@
 // built headless here, so a change of layout moves the checks with it.
 #include <SDL.h>
 #include <SDL_image.h>
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -93,10 +92,12 @@ protected:
     // Runs the game; returns its exit code. Its error output goes to log.
     int RunGame(const std::string& arguments, const std::filesystem::path& log) {
         // The player's data goes to the test's scratch folder, never to the real profile.
-        const std::string command = "ZD_DATA_DIR='" + scratchFolder().string() + "' "
-                                    "SDL_VIDEODRIVER=offscreen SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy "
-                                    "SDL_RENDER_DRIVER=software '" ZD_GAME_EXECUTABLE "' " + arguments + " >/dev/null 2>'" +
-                                    log.string() + "'";
+        const std::string command =
+            "ZD_DATA_DIR='" + scratchFolder().string() +
+            "' "
+            "SDL_VIDEODRIVER=offscreen SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy "
+            "SDL_RENDER_DRIVER=software '" ZD_GAME_EXECUTABLE "' " +
+            arguments + " >/dev/null 2>'" + log.string() + "'";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -112,9 +113,9 @@ TEST_F(DemoCapture, AScriptedClickChangesTheButtonAndTheSceneIsDrawn) {
     const SDL_Point click{(button.x0 + button.x1) / 2, (button.y0 + button.y1) / 2};
     const auto before = scratchFolder() / "before.png";
     const auto after = scratchFolder() / "after.png";
-    const std::string arguments = "--size 540x960 --frames 20 --screenshot 8:'" + before.string() + "' --click 10:" +
-                                  std::to_string(click.x) + "," + std::to_string(click.y) + " --screenshot 20:'" +
-                                  after.string() + "'";
+    const std::string arguments = "--size 540x960 --frames 20 --screenshot 8:'" + before.string() +
+                                  "' --click 10:" + std::to_string(click.x) + "," + std::to_string(click.y) +
+                                  " --screenshot 20:'" + after.string() + "'";
     ASSERT_EQ(RunGame(arguments, scratchFolder() / "game.log"), 0) << ReadFile(scratchFolder() / "game.log");
     const std::string log = ReadFile(scratchFolder() / "game.log");
     EXPECT_EQ(log.find("error: "), std::string::npos) << log;
@@ -158,7 +159,8 @@ TEST_F(DemoCapture, TheSameRunGivesTheSamePicture) {
     std::string pictures[2];
     for (int run = 0; run < 2; ++run) {
         const auto file = scratchFolder() / ("run" + std::to_string(run) + ".png");
-        ASSERT_EQ(RunGame("--frames 20 --screenshot 20:'" + file.string() + "'", scratchFolder() / "game.log"), 0);
+        ASSERT_EQ(
+            RunGame("--frames 20 --screenshot 20:'" + file.string() + "'", scratchFolder() / "game.log"), 0);
         pictures[run] = ReadFile(file);
     }
     ASSERT_FALSE(pictures[0].empty());

@@ -322,8 +322,8 @@ void PhysicsWorld::Integrate(float dt) {
     }
 }
 
-// The colliders taking part, with fresh boxes. Static boxes are reused when nothing but the step's
-// own moves changed since the cache was filled.
+// The colliders taking part, with fresh boxes. Boxes of bodies are always refilled (the step has just
+// moved them); the others only when their transforms changed since they were filled.
 void PhysicsWorld::CollectParts() {
     World& w = world();
     w.parts.clear();

@@ -211,7 +211,8 @@ TEST_F(PhysicsQueries, QueriesSeeTransformsWhereTheyAreNow) {
     holder->transform()->SetParent(grandparent->transform());
     grandparent->transform()->SetPosition({0, 0, 10});
     EXPECT_EQ(Names(Physics::OverlapBox({0, 0, 60}, half)), Strings{"Near"}) << "moved with its grandparent";
-    EXPECT_EQ(Names(Physics::OverlapBox({0, 0, 55}, {0.1f, 0.1f, 0.1f})), Strings{"Far"}) << "left where it was";
+    EXPECT_EQ(Names(Physics::OverlapBox({0, 0, 55}, {0.1f, 0.1f, 0.1f})), Strings{"Far"})
+        << "left where it was";
 }
 
 TEST_F(PhysicsQueries, TheLayerMatrixIsSymmetricAndResets) {
