@@ -42,6 +42,8 @@ public:
     bool SaveScreenshot(const std::filesystem::path& file);
     // Where F12 puts its pictures: the pictures folder if there is one, else the game's data folder.
     static std::filesystem::path ScreenshotFolder();
+    // The window (after Start), for whoever must act on it as a player would: resize it, say.
+    SDL_Window* window() const { return window_; }
 
 private:
     void HandleEvent(const SDL_Event& event);

@@ -13,6 +13,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Screen.h"
 #include "tests/common/EngineTest.h"
 
 namespace engine {
@@ -128,6 +129,22 @@ TEST_F(SdlDriverTest, ClosingTheWindowEndsTheRunWithQuit) {
     SDL_PushEvent(&close);
     EXPECT_EQ(driver.Run(), 0);
     EXPECT_EQ(heard, std::vector<std::string>{"quit"});
+}
+
+TEST_F(SdlDriverTest, TheScreenFollowsTheWindowSize) {
+    LaunchOptions options;
+    options.width = 120;
+    options.height = 200;
+    options.frames = 2;
+    SdlDriver driver(options, files());
+    ASSERT_TRUE(driver.Start());
+    EXPECT_EQ(Screen::width(), 120);
+    EXPECT_EQ(Screen::height(), 200);
+
+    SDL_SetWindowSize(driver.window(), 300, 180);
+    EXPECT_EQ(driver.Run(), 0);
+    EXPECT_EQ(Screen::width(), 300);
+    EXPECT_EQ(Screen::height(), 180);
 }
 
 }  // namespace
