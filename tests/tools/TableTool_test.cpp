@@ -174,5 +174,21 @@ TEST_F(TableTool, TheRepositorysTablesRebuildTheShippedAssets) {
     }
 }
 
+// Sprite translations are entered by hand; the headless tool has no pictures, yet must keep their names.
+TEST_F(TableTool, HandEnteredSpriteNamesSurviveARebuild) {
+    const char* root = std::getenv("ZD_TEST_ROOT");
+    if (!root) GTEST_SKIP() << "ZD_TEST_ROOT is not set";
+    const std::filesystem::path repository(root);
+    std::ofstream(dataDir / "localization_sprites.json")
+        << R"({"translations": [{"key": "flag", "ru": "flag_ru", "en": null, "tr": "flag_tr"}]})";
+    const int code = RunTableTool({"--config", (repository / "content/data/tables.json").string(), "--data-dir",
+                                   dataDir.string(), "--from-dir", (repository / "content/tables").string()},
+                                  out, err);
+    ASSERT_EQ(code, 0) << err.str();
+    const auto written = DataAsset::Json::parse(Read(dataDir / "localization_sprites.json"));
+    EXPECT_EQ(written, DataAsset::Json::parse(
+                           R"({"translations": [{"key": "flag", "ru": "flag_ru", "en": null, "tr": "flag_tr"}]})"));
+}
+
 }  // namespace
 }  // namespace Fenn::Tools
