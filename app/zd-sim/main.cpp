@@ -133,8 +133,7 @@ int main(int argc, char** argv) {
     engine::Random::InitState(options.seed);
     engine::SetUserDataFolder(profile);
     engine::PlayerPrefs::UseFile(profile / "prefs.sqlite3");
-    content::RegisterScenes(content::SoundSynth::LoadFile(content::ContentFolder() / "recipes/sounds.json"));
-    engine::SceneManager::LoadScene(content::kBootScene);
+    content::LaunchGame(content::SoundSynth::LoadFile(content::ContentFolder() / "recipes/sounds.json"));
 
     engine::HeadlessDriver driver;
     driver.Frames(options.frames);

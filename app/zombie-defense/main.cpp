@@ -9,7 +9,6 @@
 #include "content/audio/SoundSynth.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Debug.h"
-#include "engine/core/SceneManager.h"
 #include "framework/localization/SystemLanguage_LangDefinerService.h"
 #include "platform/sdl/LaunchOptions.h"
 #include "platform/sdl/SdlDriver.h"
@@ -36,7 +35,6 @@ int main(int argc, char** argv) {
     engine::SdlDriver driver(options, files);
     if (!driver.Start()) return 1;
 
-    content::RegisterScenes(content::SoundSynth::LoadFile(content / "recipes/sounds.json"));
-    engine::SceneManager::LoadScene(content::kBootScene);
+    content::LaunchGame(content::SoundSynth::LoadFile(content / "recipes/sounds.json"));
     return driver.Run();
 }

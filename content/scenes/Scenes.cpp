@@ -2,6 +2,7 @@
 
 #include "content/scenes/BootScene.h"
 #include "content/scenes/GameScene.h"
+#include "engine/core/Locale.h"
 #include "engine/core/SceneManager.h"
 
 namespace content {
@@ -9,6 +10,12 @@ namespace content {
 void RegisterScenes(const SoundClips& clips) {
     engine::SceneManager::Register(kBootScene, "Boot", BuildBootScene);
     engine::SceneManager::Register(kGameScene, "Game", [clips] { BuildGameScene(clips); });
+}
+
+void LaunchGame(const SoundClips& clips) {
+    engine::Locale::UseSystemCulture();
+    RegisterScenes(clips);
+    engine::SceneManager::LoadScene(kBootScene);
 }
 
 }  // namespace content

@@ -11,4 +11,8 @@ constexpr int kGameScene = 1;
 // Registers the game's scenes with the engine's scene manager.
 void RegisterScenes(const SoundClips& clips = {});
 
+// The game's start, the same in every program: the device's culture for numbers and dates, the scenes
+// registered, the boot scene loading at the end of the next frame.
+void LaunchGame(const SoundClips& clips);
+
 }  // namespace content

@@ -414,6 +414,22 @@ const Culture* Locale::Find(std::string_view name) {
     return nullptr;
 }
 
+std::string_view Locale::CultureNameOfLocale(std::string_view localeName) {
+    // The language is the part before the territory, the code set and the modifier: "ru" of "ru_RU.UTF-8".
+    const std::string_view language = localeName.substr(0, localeName.find_first_of("_.@-"));
+    if (EqualsIgnoreCase(language, "ru")) return kRuRu.Name();
+    if (EqualsIgnoreCase(language, "tr")) return kTrTr.Name();
+    return kEnUs.Name();
+}
+
+std::string_view Locale::SystemCultureName() {
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LC_TIME", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) return CultureNameOfLocale(value);
+    }
+    return kEnUs.Name();
+}
+
 const Culture& Locale::Invariant() { return kInvariant; }
 const Culture& Locale::EnUs() { return kEnUs; }
 

@@ -116,6 +116,13 @@ public:
     // nullptr when the name is unknown.
     static const Culture* Find(std::string_view name);
 
+    // The device's culture for numbers and dates: the first set of LC_ALL, LC_NUMERIC, LC_TIME and LANG,
+    // "ru..." giving ru-RU, "tr..." tr-TR and anything else (none set, "C", another language) en-US.
+    static std::string_view SystemCultureName();
+    static std::string_view CultureNameOfLocale(std::string_view localeName);
+    // Makes the device's culture the current one; the programs do this once at start.
+    static void UseSystemCulture() { SetCurrent(SystemCultureName()); }
+
     // Culture-independent conversions, en-US-like for numbers, "MM/dd/yyyy HH:mm:ss" for dates.
     static const Culture& Invariant();
     // Spreadsheet cells are always read with these conventions.

@@ -12,6 +12,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Locale.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -21,6 +22,7 @@
 #include "framework/localization/SystemLanguage_LangDefinerService.h"
 #include "framework/persistence/Key_Save.h"
 #include "framework/persistence/Saves.h"
+#include "framework/persistence/SavesData.h"
 #include "game/menu/AudioPlayer.h"
 #include "game/menu/Sound.h"
 #include "tests/common/EngineTest.h"
@@ -40,8 +42,7 @@ protected:
     virtual void BeforeLaunch() {}
     void Launch() {
         engine::PlayerPrefs::UseFile(scratchFolder() / "prefs.sqlite3");
-        RegisterScenes(SoundSynth::LoadFile(ContentFolder() / "recipes/sounds.json"));
-        engine::SceneManager::LoadScene(kBootScene);
+        LaunchGame(SoundSynth::LoadFile(ContentFolder() / "recipes/sounds.json"));
     }
     // Quits the way the window does, then starts a fresh process state over the same file.
     void Restart() {
@@ -82,9 +83,10 @@ TEST_F(BootScene, ProgressSurvivesARestart) {
 }
 
 struct LanguageCase {
-    const char* systemLocale;              // LANG; LC_ALL and LC_MESSAGES are unset
+    const char* systemLocale;              // LANG; the LC_ variables are unset
     std::optional<Fenn::Language> option;  // --lang
     Fenn::Language expected;
+    const char* culture;  // of numbers and dates: the system's, whatever --lang says
     const char* clickLabel;
     const char* title;
     const char* firstRow;
@@ -93,7 +95,7 @@ struct LanguageCase {
 class BootLanguage : public BootScene, public ::testing::WithParamInterface<LanguageCase> {
 protected:
     void SetUp() override {
-        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LC_TIME", "LANG"}) {
             const char* value = std::getenv(name);
             saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
             unsetenv(name);
@@ -111,7 +113,7 @@ private:
     std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
 };
 
-TEST_P(BootLanguage, TheSystemLanguageOrTheOptionChoosesTheTexts) {
+TEST_P(BootLanguage, TheSystemLocaleOrTheOptionChoosesTheTextsAndTheSystemLocaleTheDates) {
     ASSERT_TRUE(driver.RunUntil([] { return Fenn::Startup::loaded(); }, 120));
     Frames(2);
     EXPECT_EQ(Fenn::Localization::currentLanguage(), GetParam().expected);
@@ -122,17 +124,30 @@ TEST_P(BootLanguage, TheSystemLanguageOrTheOptionChoosesTheTexts) {
     EXPECT_EQ(textOf("Click Label"), GetParam().clickLabel);
     EXPECT_EQ(textOf("Title"), GetParam().title);
     EXPECT_EQ(textOf("Row Label"), GetParam().firstRow);
+
+    // The save record's time stamps are written in the system's culture, not in the language's.
+    EXPECT_EQ(engine::Locale::Current().Name(), GetParam().culture);
+    const std::string record = Fenn::SavesData::Get();
+    const size_t at = record.find("lt: ");
+    ASSERT_NE(at, std::string::npos) << record;
+    const std::string stamp = record.substr(at + 4, record.find(" | ", at) - at - 4);
+    const engine::Culture& culture = *engine::Locale::Find(GetParam().culture);
+    const auto read = culture.TryParseDateTime(stamp);
+    ASSERT_TRUE(read.has_value()) << stamp;
+    EXPECT_EQ(culture.DateTimeToString(*read), stamp) << "written in " << GetParam().culture;
+    EXPECT_EQ(engine::Locale::EnUs().TryParseDateTime(stamp).has_value(), culture.Name() == "en-US") << stamp;
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, BootLanguage,
-                         ::testing::Values(LanguageCase{"ru_RU.UTF-8", std::nullopt, Fenn::Language::RU,
-                                                        "Нажатия: 0", "Привет, защитник!", "Строка 1"},
-                                           LanguageCase{"tr_TR.UTF-8", std::nullopt, Fenn::Language::TR,
-                                                        "Tıklamalar: 0", "Merhaba, savunucu!", "Satır 1"},
-                                           LanguageCase{"de_DE.UTF-8", std::nullopt, Fenn::Language::EN,
-                                                        "Clicks: 0", "Hello, defender!", "Row 1"},
-                                           LanguageCase{"ru_RU.UTF-8", Fenn::Language::TR, Fenn::Language::TR,
-                                                        "Tıklamalar: 0", "Merhaba, savunucu!", "Satır 1"}));
+INSTANTIATE_TEST_SUITE_P(
+    Locales, BootLanguage,
+    ::testing::Values(LanguageCase{"ru_RU.UTF-8", std::nullopt, Fenn::Language::RU, "ru-RU", "Нажатия: 0",
+                                   "Привет, защитник!", "Строка 1"},
+                      LanguageCase{"tr_TR.UTF-8", std::nullopt, Fenn::Language::TR, "tr-TR", "Tıklamalar: 0",
+                                   "Merhaba, savunucu!", "Satır 1"},
+                      LanguageCase{"de_DE.UTF-8", std::nullopt, Fenn::Language::EN, "en-US", "Clicks: 0",
+                                   "Hello, defender!", "Row 1"},
+                      LanguageCase{"ru_RU.UTF-8", Fenn::Language::TR, Fenn::Language::TR, "ru-RU",
+                                   "Tıklamalar: 0", "Merhaba, savunucu!", "Satır 1"}));
 
 }  // namespace
 }  // namespace content

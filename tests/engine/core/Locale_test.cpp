@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <random>
@@ -81,6 +82,42 @@ TEST(Locale, SetCurrentRejectsUnknownNamesAndKeepsTheCurrentCulture) {
         EXPECT_EQ(Locale::Current().Name(), "ru-RU");
     }
     EXPECT_EQ(Locale::Find("xx-XX"), nullptr);
+}
+
+TEST(Locale, TheSystemCultureComesFromTheFirstSetLocaleVariable) {
+    struct Case {
+        const char* lcAll;
+        const char* lcNumeric;
+        const char* lcTime;
+        const char* lang;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, nullptr, "en-US"},
+        {nullptr, nullptr, nullptr, "ru_RU.UTF-8", "ru-RU"},
+        {nullptr, nullptr, nullptr, "tr_TR", "tr-TR"},
+        {nullptr, nullptr, nullptr, "C.UTF-8", "en-US"},
+        {nullptr, nullptr, nullptr, "de_DE.UTF-8", "en-US"},
+        {nullptr, nullptr, "tr_TR.UTF-8", "ru_RU.UTF-8", "tr-TR"},
+        {nullptr, "ru_RU.UTF-8", "tr_TR.UTF-8", "en_US.UTF-8", "ru-RU"},
+        {"en_US.UTF-8", "ru_RU.UTF-8", nullptr, "tr_TR.UTF-8", "en-US"},
+        {"", nullptr, nullptr, "RU_ru", "ru-RU"},  // an empty variable counts as unset
+    };
+    const char* names[] = {"LC_ALL", "LC_NUMERIC", "LC_TIME", "LANG"};
+    std::vector<std::optional<std::string>> saved;
+    for (const char* name : names) {
+        const char* value = std::getenv(name);
+        saved.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+    }
+    ResetProcessStateAtEnd reset;
+    for (const Case& c : cases) {
+        const char* values[] = {c.lcAll, c.lcNumeric, c.lcTime, c.lang};
+        for (int i = 0; i < 4; ++i) values[i] ? setenv(names[i], values[i], 1) : unsetenv(names[i]);
+        EXPECT_EQ(Locale::SystemCultureName(), c.expected) << (c.lang ? c.lang : "(no LANG)");
+        Locale::UseSystemCulture();
+        EXPECT_EQ(Locale::Current().Name(), c.expected);
+    }
+    for (int i = 0; i < 4; ++i) saved[i] ? setenv(names[i], saved[i]->c_str(), 1) : unsetenv(names[i]);
 }
 
 TEST(Locale, FixedCulturesIgnoreTheCurrentOne) {
