@@ -2,17 +2,37 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "engine/core/Locale.h"
 
 namespace Fenn {
 namespace {
 
+// The value (at least 1 here) in hundredths, rounded half up from its shortest decimal text, the number
+// as the player would write it, not from its binary value: 10.125 gives 1013, and 56.785f (stored as
+// 56.78499...) gives 5679.
+std::optional<std::int64_t> Hundredths(float value) {
+    const std::string shortest = fmt::format("{}", value);
+    if (shortest.find_first_not_of("0123456789.") != std::string::npos || shortest.size() > 15) return {};
+    const size_t point = shortest.find('.');
+    std::string fraction = point == std::string::npos ? "" : shortest.substr(point + 1);
+    fraction.resize(std::max<size_t>(fraction.size(), 3), '0');
+    const std::int64_t whole = std::stoll(shortest.substr(0, point));
+    const std::int64_t hundredths = whole * 100 + (fraction[0] - '0') * 10 + (fraction[1] - '0');
+    return hundredths + (fraction[2] >= '5' ? 1 : 0);
+}
+
 // Rounded to at most two decimals without trailing zeros, with the locale's decimal separator.
 std::string TwoDecimalsAtMost(float value) {
-    std::string digits = fmt::format("{:.2f}", static_cast<double>(value));
+    const auto hundredths = Hundredths(value);
+    // Beyond what a float holds to the hundredth the binary rounding is as good as any.
+    std::string digits = hundredths ? fmt::format("{}.{:02d}", *hundredths / 100, *hundredths % 100)
+                                    : fmt::format("{:.2f}", static_cast<double>(value));
     const size_t point = digits.find('.');
     if (point == std::string::npos) return digits;
     while (digits.back() == '0') digits.pop_back();
