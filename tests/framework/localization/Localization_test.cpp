@@ -25,7 +25,8 @@ protected:
         strings->_translations = {
             String_Translation("hello", "Привет", "Hello", "Merhaba"),
             String_Translation("score", "{name}: {points}", "{name}: {points} pts", "{name}"),
-            String_Translation("chain", "{a}", "{a}", "{a}")};
+            String_Translation("chain", "{a}", "{a}", "{a}"),
+            String_Translation("twice", "{name} & {name}", "{name} & {name}", "{name} & {name}")};
         tokenData->_tokenKeys = {"name", "points"};
     }
 
@@ -72,7 +73,7 @@ TEST_F(LocalizationTest, ATranslationTableWithMissingCellsKeepsTheStoredTexts) {
     table.SetCells({{"key"}, {"Key"}, {"fight", "В бой", "Fight", "Savaş"}, {""}});
     EXPECT_THROW(strings->LoadData({{"localization_main", &table}}), std::out_of_range);
     EXPECT_THROW(strings->LoadData({}), std::out_of_range);
-    EXPECT_EQ(strings->_translations.size(), 3u);
+    EXPECT_EQ(strings->_translations.size(), 4u);
 }
 
 TEST_F(LocalizationTest, WaitsForTheTableLoaderThenBuildsTheMaps) {
@@ -85,6 +86,16 @@ TEST_F(LocalizationTest, WaitsForTheTableLoaderThenBuildsTheMaps) {
     EXPECT_TRUE(localization->initialized());
     EXPECT_EQ(tokenData->tokens.size(), 2u);
     EXPECT_EQ(Localization::currentLanguage(), Language::RU);
+    EXPECT_EQ(Localization::GetString("hello"), "Привет");
+}
+
+TEST_F(LocalizationTest, AnInactiveTableLoaderIsNotWaitedFor) {
+    auto* tables = engine::GameObject::Create("GoogleTables")->AddComponent<GoogleTables>();
+    tables->gameObject()->SetActive(false);
+    Localization* localization = Start({Language::RU}, Language::RU, tables);
+    Frames(2);
+    EXPECT_FALSE(tables->initialized());
+    EXPECT_TRUE(localization->initialized());
     EXPECT_EQ(Localization::GetString("hello"), "Привет");
 }
 
@@ -117,6 +128,10 @@ TEST_F(LocalizationTest, TokensAreReplacedInTheirOrderOnlyWhenAsked) {
     EXPECT_EQ(updates, 2);
     EXPECT_EQ(Localization::GetString("score", true), "Ann: 12 pts");
     EXPECT_EQ(Localization::GetString("score", false), "{name}: {points} pts");
+    EXPECT_EQ(Localization::GetString("twice", true), "Ann & Ann") << "every occurrence";
+    // A value holding its own placeholder is inserted once, not again and again.
+    Localization::SetToken("name", "{name}!");
+    EXPECT_EQ(Localization::GetString("twice", true), "{name}! & {name}!");
 
     // A value inserted by one token is searched by the later ones, never by the earlier ones.
     Localization::SetToken("a", "{name}");
