@@ -203,7 +203,8 @@ void EventSystem::Drag() {
     if (!pointer_.dragging) {
         const float threshold = static_cast<float>(pixelDragThreshold);
         const Vector2 moved = pointer_.position - pointer_.pressPosition;
-        if (pointer_.useDragThreshold && moved.sqrMagnitude() < threshold * threshold) return;
+        // A drag is a move beyond the threshold: exactly at it is still a press.
+        if (pointer_.useDragThreshold && moved.sqrMagnitude() <= threshold * threshold) return;
         ExecuteEvents::Execute<IBeginDragHandler>(dragged, [this](IBeginDragHandler& h) { h.OnBeginDrag(pointer_); });
         pointer_.dragging = true;
         pointer_.eligibleForClick = false;  // a drag is never a click

@@ -118,11 +118,13 @@ TEST_F(EventSystems, ADragStartsBeyondTheThresholdAndCancelsTheClick) {
     Frames(1);
     PointerMove({105, 105});  // about 7 px: not a drag yet
     Frames(1);
+    PointerMove({106, 108});  // exactly 10 px: still not beyond it
+    Frames(1);
     EXPECT_EQ(log, (Log{"A enter", "A down", "A potential"}));
     PointerMove({110, 110});  // about 14 px
     Frames(1);
     EXPECT_EQ(log, (Log{"A enter", "A down", "A potential", "A begin", "A drag"}));
-    EXPECT_EQ(target->lastDelta, Vector2(5, 5));
+    EXPECT_EQ(target->lastDelta, Vector2(4, 2)) << "the move of the frame the drag began in";
     PointerMove({150, 110});
     Frames(1);
     PointerUp({150, 110});
