@@ -6,10 +6,12 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::testing {
 
@@ -24,6 +26,14 @@ void EngineTest::SetUp() {
     SetUserDataFolder(scratch_);
     PlayerPrefs::Use(std::make_unique<MemoryPrefsStore>());
     driver = HeadlessDriver();
+}
+
+void EngineTest::Click(const Component* element) {
+    const auto* rect = element ? dynamic_cast<const RectTransform*>(element->transform()) : nullptr;
+    ASSERT_NE(rect, nullptr) << "Click needs a UI element (an object with a rectangle transform)";
+    Vector3 corners[4];
+    rect->GetWorldCorners(corners);  // on a screen-space canvas, world x and y are screen pixels
+    TapAt({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
 }
 
 void EngineTest::TearDown() {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
 #include "platform/headless/HeadlessDriver.h"
 
@@ -24,6 +25,8 @@ protected:
     void PointerUp(Vector2 point) { driver.PointerUp(point); }
     void TapAt(Vector2 point) { driver.TapAt(point); }
     void Drag(Vector2 from, Vector2 to, int steps = 8) { driver.Drag(from, to, steps); }
+    // Taps the centre of a UI element on a screen-space canvas (a button, say) as a player would.
+    void Click(const Component* element);
 
     // A folder that exists for this test only.
     const std::filesystem::path& scratchFolder() const { return scratch_; }

@@ -41,7 +41,7 @@ TEST_F(Buttons, AClickRunsEveryListenerOnceInOrderIncludingOneRemovedDuringIt) {
     button->onClick.AddListener([&] { calls.push_back("second"); });
     third = button->onClick.AddListener([&] { calls.push_back("third"); });
 
-    TapAt(onButton);
+    Click(button);
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "third"}));
     EXPECT_EQ(clicks, 1);
 
