@@ -4,12 +4,17 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Behaviour.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/tween/Tween.h"
 #include "tests/common/EngineTest.h"
 
 namespace engine {
@@ -41,6 +46,93 @@ protected:
         counter = GameObject::Create("C")->AddComponent<Counter>();
     }
 };
+
+// One frame with every kind of work in it writes here, in the order the work ran.
+std::vector<std::string>* frameLog = nullptr;
+void Note(const char* what) {
+    if (frameLog) frameLog->push_back(what);
+}
+void LayoutProbe() { Note("layout"); }
+
+class EveryHook : public Behaviour {
+public:
+    GameObject* doomed = nullptr;
+    void Start() override { Note("Start"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void OnTriggerEnter(Collider*) override { Note("OnTriggerEnter"); }
+    void Update() override {
+        Note("Update");
+        if (doomed) Destroy(doomed);
+        doomed = nullptr;
+    }
+    void LateUpdate() override { Note("LateUpdate"); }
+};
+
+class Doomed : public Behaviour {
+public:
+    void OnDestroy() override { Note("OnDestroy"); }
+};
+
+Routine FrameThenEndOfFrame() {
+    co_await Wait::Frame();
+    Note("routine");
+    co_await Wait::EndOfFrame();
+    Note("end of frame");
+}
+
+TEST_F(Frame, OneFrameRunsItsWorkInOrder) {
+    FrameHooks::Add(FramePhase::Layout, &LayoutProbe);
+    GameObject* go = GameObject::Create("Every hook");
+    auto* hooks = go->AddComponent<EveryHook>();
+    go->AddComponent<BoxCollider>()->isTrigger = true;
+    go->AddComponent<Rigidbody>()->isKinematic = true;
+    GameObject::Create("Overlapping")->AddComponent<BoxCollider>();
+    hooks->doomed = GameObject::Create("Doomed");
+    hooks->doomed->AddComponent<Doomed>();
+    hooks->StartCoroutine(FrameThenEndOfFrame());
+    Tween::To([] { return 0.0f; }, [](float) {}, 1.0f, 1.0f)->OnUpdate([] { Note("tween"); });
+
+    std::vector<std::string> log;
+    frameLog = &log;
+    driver.SetFrameSeconds(0.03);  // one fixed step of 0.02 s
+    Frames(1);
+    frameLog = nullptr;
+    EXPECT_EQ(log, (std::vector<std::string>{"Start", "FixedUpdate", "OnTriggerEnter", "Update", "routine",
+                                             "tween", "LateUpdate", "layout", "OnDestroy", "end of frame"}));
+}
+
+class AppListener : public Behaviour {
+public:
+    std::vector<std::string>* log = nullptr;
+    void OnApplicationPause(bool paused) override { Write(paused ? "pause" : "resume"); }
+    void OnApplicationFocus(bool focused) override { Write(focused ? "focus" : "blur"); }
+    void OnApplicationQuit() override { Write("quit"); }
+    void OnDisable() override { Write("disable"); }
+    void OnDestroy() override { Write("destroy"); }
+
+private:
+    void Write(const char* what) { log->push_back(gameObject()->name + " " + what); }
+};
+
+TEST_F(Frame, ApplicationEventsReachActiveBehavioursAndQuitComesBeforeTheTeardown) {
+    std::vector<std::string> log;
+    auto listen = [&](const char* name) {
+        auto* listener = GameObject::Create(name)->AddComponent<AppListener>();
+        listener->log = &log;
+        return listener;
+    };
+    listen("Active");
+    listen("Disabled")->SetEnabled(false);
+    listen("Inactive")->gameObject()->SetActive(false);
+    Frames(1);
+    log.clear();
+
+    Application::RaisePause(true);
+    Application::RaiseFocus(false);
+    Application::RaiseQuit();
+    EXPECT_EQ(log, (std::vector<std::string>{"Active pause", "Active blur", "Active quit", "Active disable",
+                                             "Active destroy", "Disabled destroy", "Inactive destroy"}));
+}
 
 TEST_F(Frame, FixedStepsAccumulateScaledTime) {
     Frames(60);  // one second at 60 frames a second
@@ -130,7 +222,8 @@ TEST(ApplicationUrls, OnlyWebAddressesReachTheOpenerAsOneArgument) {
     LogCapture log;
     for (const Case& c : cases) EXPECT_EQ(Application::OpenURL(c.url), c.accepted) << c.url;
     EXPECT_EQ(opened, (std::vector<std::string>{cases[0].url, cases[1].url}));
-    EXPECT_EQ(log.Count("OpenURL refused 'file:///etc/passwd': only http and https addresses are opened."), 1);
+    EXPECT_EQ(log.Count("OpenURL refused 'file:///etc/passwd': only http and https addresses are opened."),
+              1);
     Engine::ResetProcessState();
 }
 
