@@ -69,6 +69,15 @@ void PushKey(SDL_Keycode key) {
 
 class SdlDriverTest : public testing::EngineTest {
 protected:
+    // A 120 x 200 window run for that many frames.
+    static LaunchOptions SmallWindow(int frames) {
+        LaunchOptions options;
+        options.width = 120;
+        options.height = 200;
+        options.frames = frames;
+        return options;
+    }
+
     SdlDriver::Files files() const {
         const char* root = std::getenv("ZD_TEST_ROOT");
         return {kFont, std::filesystem::path(root ? root : ".") / "content/recipes/sprites.json"};
@@ -87,11 +96,7 @@ TEST_F(SdlDriverTest, WindowStateAndKeysReachTheGameInOrderAndF12WritesAPicture)
     const std::filesystem::path pictures = scratchFolder() / "Pictures";
     std::filesystem::create_directories(pictures);
 
-    LaunchOptions options;
-    options.width = 120;
-    options.height = 200;
-    options.frames = 3;
-    SdlDriver driver(options, files());
+    SdlDriver driver(SmallWindow(3), files());
     ASSERT_TRUE(driver.Start());
     std::vector<std::string> heard;
     ListenTo(heard);
@@ -115,11 +120,7 @@ TEST_F(SdlDriverTest, WindowStateAndKeysReachTheGameInOrderAndF12WritesAPicture)
 }
 
 TEST_F(SdlDriverTest, ClosingTheWindowEndsTheRunWithQuit) {
-    LaunchOptions options;
-    options.width = 120;
-    options.height = 200;
-    options.frames = 100;
-    SdlDriver driver(options, files());
+    SdlDriver driver(SmallWindow(100), files());
     ASSERT_TRUE(driver.Start());
     std::vector<std::string> heard;
     ListenTo(heard);
@@ -132,11 +133,7 @@ TEST_F(SdlDriverTest, ClosingTheWindowEndsTheRunWithQuit) {
 }
 
 TEST_F(SdlDriverTest, TheScreenFollowsTheWindowSize) {
-    LaunchOptions options;
-    options.width = 120;
-    options.height = 200;
-    options.frames = 2;
-    SdlDriver driver(options, files());
+    SdlDriver driver(SmallWindow(2), files());
     ASSERT_TRUE(driver.Start());
     EXPECT_EQ(Screen::width(), 120);
     EXPECT_EQ(Screen::height(), 200);

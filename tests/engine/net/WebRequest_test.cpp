@@ -26,6 +26,7 @@
 #include "engine/core/Time.h"
 #include "engine/net/WebAddress.h"
 #include "tests/common/EngineTest.h"
+#include "tests/common/LocalHttpServer.h"
 
 namespace engine {
 namespace {
@@ -40,35 +41,7 @@ const std::string kUtf8Body =
     "letters,\xD1\x91\xD0\xB6\xD0\xAA,"
     "\xC4\x9F\xC3\xBC\xC5\x9F\xC4\xB1\xC3\xB6\xC3\xA7\xC4\xB0\xC5\x9E\xC4\x9E\n";
 
-// Starts a server's loop on its own thread and stops it once it really runs (a stop before that
-// is lost and the loop would never end).
-class ServerThread {
-public:
-    explicit ServerThread(httplib::Server& server) : server_(server) {}
-    ~ServerThread() { Stop(); }
-
-    int Start() {
-        const int port = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        WaitUntilRunning();
-        return port;
-    }
-    void Stop() {
-        if (!thread_.joinable()) return;
-        WaitUntilRunning();
-        server_.stop();
-        thread_.join();
-    }
-
-private:
-    void WaitUntilRunning() {
-        const auto until = Clock::now() + std::chrono::seconds(5);
-        while (!server_.is_running() && Clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    httplib::Server& server_;
-    std::thread thread_;
-};
+using testing::ServerThread;
 
 // A port on 127.0.0.1 that is bound but not listening: connections to it are refused.
 class RefusingPort {

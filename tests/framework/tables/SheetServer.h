@@ -8,6 +8,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/common/LocalHttpServer.h"
+
 namespace Fenn::testing {
 
 // A spreadsheet service on 127.0.0.1 for tests: it answers the CSV export of each document id with the
@@ -43,31 +45,13 @@ public:
     void Serve(const std::string& webId, Sheet sheet) { sheets_[webId] = std::move(sheet); }
 
     // Returns the address to give Table::SetServiceAddress.
-    std::string Start() {
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        WaitUntilRunning();
-        return "http://127.0.0.1:" + std::to_string(port_);
-    }
-    // A stop before the loop runs would be lost, so it waits for the loop first.
-    void Stop() {
-        if (!thread_.joinable()) return;
-        WaitUntilRunning();
-        server_.stop();
-        thread_.join();
-    }
+    std::string Start() { return "http://127.0.0.1:" + std::to_string(thread_.Start()); }
+    void Stop() { thread_.Stop(); }
 
 private:
-    void WaitUntilRunning() {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!server_.is_running() && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-
     httplib::Server server_;
-    std::thread thread_;
+    engine::testing::ServerThread thread_{server_};
     std::map<std::string, Sheet> sheets_;
-    int port_ = 0;
 };
 
 }  // namespace Fenn::testing
