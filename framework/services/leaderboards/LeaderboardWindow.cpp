@@ -1,0 +1,32 @@
+#include "framework/services/leaderboards/LeaderboardWindow.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "framework/services/leaderboards/Leaderboards.h"
+
+namespace Fenn {
+
+void LeaderboardWindow::OnEnable() {
+    if (!_content) return;
+    // Destroyed rows stay until the end of the frame; they leave the container at once.
+    std::vector<engine::GameObject*> old;
+    for (int i = 0; i < _content->childCount(); ++i) old.push_back(_content->GetChild(i)->gameObject());
+    for (engine::GameObject* row : old) {
+        row->transform()->SetParent(nullptr, false);
+        engine::Object::Destroy(row);
+    }
+
+    Leaderboards::GetPlayerEntry([this](const LeaderboardEntry& entry) {
+        if (_playerEntryRow) _playerEntryRow->SetValue(entry);
+    });
+    Leaderboards::GetEntries([this](const std::vector<LeaderboardEntry>& entries) {
+        for (const LeaderboardEntry& entry : entries) {
+            if (!_content) return;
+            engine::GameObject* row = engine::Instantiate(_rowTemplate, _content.Get());
+            if (auto* view = row ? row->GetComponent<LeaderboardEntryRow>() : nullptr) view->SetValue(entry);
+        }
+    });
+}
+
+}  // namespace Fenn
