@@ -35,8 +35,10 @@ public:
     void Awake() override;
 
 private:
+    // One draw for a new install: a sample with _sampleShare odds, spread evenly over _samples.
+    std::string Draw() const;
+
     std::string sample_;
-    bool ready_ = false;
 
     static inline engine::Static<std::optional<std::string>> override_;
 };

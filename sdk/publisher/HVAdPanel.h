@@ -21,8 +21,8 @@ public:
     engine::Ref<engine::Button> closeButton;
     engine::Ref<engine::Text> closeLabel;
 
-    // Shows the whole number of seconds left, rewriting the text only when that number changes.
-    void ShowSeconds(float secondsLeft);
+    // Shows prefix and the whole seconds left, rewriting the text only when that number changes.
+    void ShowSeconds(float secondsLeft, const char* prefix);
     void Open(const char* titleText, bool closable);
     void SetCountdownText(const char* text);
     void SetClosable(bool closable, const char* label);

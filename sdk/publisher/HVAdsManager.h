@@ -21,7 +21,9 @@ class HVConsentPanel;
 // so ads play while the game's time is stopped.
 //
 // Every completion action given here is called exactly once: when the flow ends, at once when no ad
-// can be shown, when another ad is already open, or when the SDK object goes away with the ad open.
+// can be shown or another ad is already open, or when a scene change takes the SDK along with the ad
+// open. Only at teardown (quit, a process reset: outside any frame) is an open ad's action dropped,
+// since its callers go away too.
 class HVAdsManager : public engine::Behaviour {
 public:
     // Whether the network has an ad to show: Ready plays it; None answers at once with no ad; Fail
@@ -32,10 +34,10 @@ public:
 
     // The setting; the command line's --ads, when given, replaces it when the manager awakes.
     Availability availability = Availability::Ready;
-    float _interstitialSeconds = 5.0f;   // countdown before the interstitial's close button shows
-    float _rewardedSeconds = 10.0f;      // countdown a rewarded ad must run to earn its reward
-    float _failSeconds = 1.0f;           // how long a failing ad "loads" before it gives up
-    float _interstitialInterval = 30.0f; // the SDK's own pacing between interstitials when not forced
+    float _interstitialSeconds = 5.0f;    // countdown before the interstitial's close button shows
+    float _rewardedSeconds = 10.0f;       // countdown a rewarded ad must run to earn its reward
+    float _failSeconds = 1.0f;            // how long a failing ad "loads" before it gives up
+    float _interstitialInterval = 30.0f;  // the SDK's own pacing between interstitials when not forced
 
     engine::Ref<HVAdPanel> interstitialPanel;
     engine::Ref<HVAdPanel> rewardedPanel;
@@ -73,8 +75,9 @@ public:
 
 private:
     void Begin(Kind kind);
-    void Present();
+    void Tick(float seconds);
     void Finish(bool earned);
+    HVAdPanel* PanelOf(Kind kind) const;
     void Changed() { ++changes_; }
 
     State state_ = State::Idle;

@@ -27,9 +27,7 @@ public:
     static Consent GetConsent();
     static const char* ConsentName(Consent consent);
 
-    void Awake() override;
-
-private:
+    // What the panel's buttons call: stores the choice and closes the panel.
     void Choose(Consent consent);
 };
 

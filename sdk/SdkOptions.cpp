@@ -1,0 +1,21 @@
+#include "sdk/SdkOptions.h"
+
+#include "sdk/publisher/HVABTestingManager.h"
+#include "sdk/publisher/HVAdsManager.h"
+#include "sdk/social/FB.h"
+
+namespace sdk {
+
+bool TakeSdkOptions(std::vector<std::string>& arguments, std::string& error) {
+    return HV::HVAdsManager::TakeAdsOption(arguments, error) &&
+           HV::HVABTestingManager::TakeSampleOption(arguments, error) && FB::TakeInitOption(arguments, error);
+}
+
+const char* SdkOptionsUsage() {
+    return "  --ads ready|none|fail  whether the publisher SDK has an ad to show (default ready)\n"
+           "  --ab-sample NAME|none  the publisher SDK's test sample for this run (default: drawn once, "
+           "kept)\n"
+           "  --social-init ok|fail  whether the social SDK starts (default ok)\n";
+}
+
+}  // namespace sdk

@@ -1,0 +1,67 @@
+#include "sdk/publisher/HVABTestingManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Random.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "sdk/detail/TakeOption.h"
+#include "sdk/publisher/detail/HVLog.h"
+
+namespace HV {
+namespace {
+
+constexpr std::string_view kOption = "--ab-sample";
+// What a key holding something other than text reads as.
+constexpr std::string_view kNotText = "\x01";
+
+bool SetFromValue(std::string_view value, std::string& error) {
+    const bool printable =
+        std::all_of(value.begin(), value.end(), [](unsigned char c) { return std::isgraph(c); });
+    if (value.empty() || !printable) {
+        error = "--ab-sample: \"" + std::string(value) + "\" is not a sample name; give a name or none.";
+        return false;
+    }
+    HVABTestingManager::SetSampleOverride(value == "none" ? std::string() : std::string(value));
+    return true;
+}
+
+}  // namespace
+
+bool HVABTestingManager::TakeSampleOption(std::vector<std::string>& arguments, std::string& error) {
+    return sdk::detail::TakeOption(arguments, kOption, "--ab-sample needs a value: a sample name or none.",
+                                   error, SetFromValue);
+}
+
+void HVABTestingManager::Awake() {
+    if (const auto chosen = sampleOverride()) {
+        sample_ = *chosen;
+        detail::Log("Sample " + (sample_.empty() ? std::string("none") : sample_) +
+                    " (from the command line).");
+        return;
+    }
+    const std::string stored = engine::PlayerPrefs::GetString(kSampleKey, kNotText);
+    if (engine::PlayerPrefs::HasKey(kSampleKey) && stored != kNotText) {
+        sample_ = stored;
+    } else {
+        if (engine::PlayerPrefs::HasKey(kSampleKey))
+            detail::LogWarning("The stored sample was not a text; drawn again.");
+        sample_ = Draw();
+        engine::PlayerPrefs::SetString(kSampleKey, sample_);
+        engine::PlayerPrefs::Save();
+    }
+    detail::Log("Sample " + (sample_.empty() ? std::string("none") : sample_) + ".");
+}
+
+std::string HVABTestingManager::Draw() const {
+    if (_samples.empty() || engine::Random::value() >= _sampleShare) return "";
+    return _samples[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_samples.size())))];
+}
+
+bool HVABTestingManager::IsPlayerSample(std::string_view name) const {
+    return !sample_.empty() && sample_ == name;
+}
+
+std::string HVABTestingManager::GetPlayerSample() const { return sample_; }
+
+}  // namespace HV

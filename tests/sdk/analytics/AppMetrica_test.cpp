@@ -1,0 +1,108 @@
+#include "sdk/analytics/AppMetrica.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/DataFolder.h"
+#include "tests/common/EngineTest.h"
+
+namespace {
+
+class AppMetricaTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        sdk = engine::GameObject::Create("Analytics")->AddComponent<AppMetrica>();
+    }
+
+    std::filesystem::path file() const { return engine::UserDataFolder() / AppMetrica::FileName(); }
+
+    std::vector<nlohmann::ordered_json> Lines() const {
+        std::vector<nlohmann::ordered_json> lines;
+        std::ifstream in(file());
+        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::ordered_json::parse(line));
+        return lines;
+    }
+
+    AppMetrica* sdk = nullptr;
+};
+
+TEST_F(AppMetricaTest, AFlushAppendsOneLinePerEventWithTimeNameAndParametersInOrder) {
+    ASSERT_EQ(AppMetrica::Instance(), sdk);
+    sdk->ReportEvent("level_started", {{"level", "1"}, {"days since reg", "0"}});
+    sdk->ReportEvent("odd \"name\"\n", {{"z", "line\nbreak"}, {"a", "back\\slash"}});
+    EXPECT_FALSE(std::filesystem::exists(file())) << "nothing is written before a flush";
+    sdk->SendEventsBuffer();
+    sdk->ReportEvent("test_event", {});
+    sdk->SendEventsBuffer();
+
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    const std::regex iso(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)");
+    for (const auto& line : lines)
+        EXPECT_TRUE(std::regex_match(line["time"].get<std::string>(), iso)) << line;
+    EXPECT_EQ(lines[0]["name"], "level_started");
+    EXPECT_EQ(lines[0]["parameters"].dump(), R"({"level":"1","days since reg":"0"})");
+    EXPECT_EQ(lines[1]["name"], "odd \"name\"\n");
+    EXPECT_EQ(lines[1]["parameters"].dump(), R"({"z":"line\nbreak","a":"back\\slash"})");
+    EXPECT_EQ(lines[2]["parameters"], nlohmann::ordered_json::object());
+    EXPECT_EQ(sdk->bufferedCount(), 0u);
+}
+
+TEST_F(AppMetricaTest, TheBufferGoesOutEveryThirtySecondsOfRealTimeAndAtQuit) {
+    engine::Time::timeScale = 0.0f;
+    sdk->ReportEvent("a", {});
+    Step(29.0);
+    EXPECT_FALSE(std::filesystem::exists(file()));
+    Step(1.5);
+    EXPECT_EQ(Lines().size(), 1u);
+    sdk->ReportEvent("b", {});
+    engine::Application::RaiseQuit();
+    EXPECT_EQ(Lines().size(), 2u);
+}
+
+TEST_F(AppMetricaTest, AFileThatCannotBeWrittenKeepsTheEventsForTheNextFlush) {
+    const auto blocked = scratchFolder() / "blocked";
+    std::ofstream(blocked) << "a file where the data folder should be";
+    engine::SetUserDataFolder(blocked);
+    sdk->ReportEvent("kept", {{"n", "1"}});
+    engine::LogCapture log;
+    sdk->SendEventsBuffer();
+    EXPECT_EQ(log.Texts(engine::LogType::Error).size(), 1u);
+    EXPECT_EQ(sdk->bufferedCount(), 1u);
+
+    engine::SetUserDataFolder(scratchFolder() / "data");
+    sdk->SendEventsBuffer();
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(Lines()[0]["name"], "kept");
+}
+
+TEST_F(AppMetricaTest, AFullBufferDropsTheOldestEvents) {
+    sdk->_maxBuffered = 2;
+    for (const char* name : {"1", "2", "3"}) sdk->ReportEvent(name, {});
+    sdk->SendEventsBuffer();
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["name"], "2");
+    EXPECT_EQ(lines[1]["name"], "3");
+}
+
+TEST_F(AppMetricaTest, GoingAwayWritesWhatIsLeftAndClearsTheInstance) {
+    sdk->ReportEvent("last", {});
+    engine::Object::DestroyImmediate(sdk->gameObject());
+    EXPECT_EQ(AppMetrica::Instance(), nullptr);
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(Lines()[0]["name"], "last");
+}
+
+}  // namespace
