@@ -1,7 +1,13 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/ProcessState.h"
 #include "sdk/publisher/HVABTestingManager.h"
 #include "sdk/publisher/HVAdsManager.h"
 #include "sdk/publisher/HVSettingManager.h"
@@ -24,8 +30,22 @@ public:
     // How the day ended; written to the SDK's log.
     void OnGameFinished(bool levelComplete, int score);
 
+    // A panel the SDK opens on its first frame, so a tester (or a screenshot) can see it at once.
+    enum class Panel { Interstitial, Rewarded, Consent, Rate, Settings, Debug };
+    static std::optional<Panel> ParsePanel(std::string_view text);
+    static void SetOpenAtStart(std::optional<Panel> panel) { openAtStart_ = panel; }
+    static std::optional<Panel> openAtStart() { return *openAtStart_; }
+    // Takes "--sdk-open interstitial|rewarded|consent|rate|settings|debug" out of the arguments.
+    static bool TakeOpenOption(std::vector<std::string>& arguments, std::string& error);
+
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+
+private:
+    void Open(Panel panel);
+
+    static inline engine::Static<std::optional<Panel>> openAtStart_;
 };
 
 }  // namespace HV

@@ -125,3 +125,41 @@ TEST_F(HVManagerLog, GameHooksAreRecordedAndTheSingletonFollowsTheObject) {
 
 }  // namespace
 }  // namespace HV::testing
+
+namespace HV::testing {
+namespace {
+
+using HVOpenAtStart = SdkTest;
+
+TEST_F(HVOpenAtStart, TheAskedPanelOpensOnTheSdksFirstFrame) {
+    struct Case {
+        const char* option;
+        engine::GameObject* (*panel)(HVManager&);
+    };
+    const Case cases[] = {
+        {"rewarded", [](HVManager& m) { return m.adsManager->rewardedPanel->panel.Get(); }},
+        {"interstitial", [](HVManager& m) { return m.adsManager->interstitialPanel->panel.Get(); }},
+        {"consent", [](HVManager& m) { return m.adsManager->consentPanel->panel.Get(); }},
+        {"rate", [](HVManager&) { return HVRatePopup::instance->panel.Get(); }},
+        {"settings", [](HVManager& m) { return m.settingManager->content.Get(); }},
+        {"debug", [](HVManager& m) { return m.settingManager->debugWindow.Get(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        std::vector<std::string> arguments{"--sdk-open", c.option};
+        std::string error;
+        ASSERT_TRUE(HVManager::TakeOpenOption(arguments, error)) << error;
+        engine::Object::DestroyImmediate(manager->gameObject());
+        manager = BuildPublisherSdk();
+        EXPECT_FALSE(Shown(c.panel(*manager)));
+        Frames(1);
+        EXPECT_TRUE(Shown(c.panel(*manager)));
+    }
+    std::vector<std::string> arguments{"--sdk-open", "shop"};
+    std::string error;
+    EXPECT_FALSE(HVManager::TakeOpenOption(arguments, error));
+    EXPECT_NE(error.find("\"shop\" is not an SDK panel"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace HV::testing
