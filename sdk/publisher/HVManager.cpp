@@ -18,7 +18,7 @@ namespace {
 
 void HVManager::Awake() {
     instance = this;
-    detail::Log(std::string("version ") + HVConfig::VERSION + " started.");
+    detail::Log(std::string("Version ") + HVConfig::VERSION + " started.");
 }
 
 std::optional<HVManager::Panel> HVManager::ParsePanel(std::string_view text) {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -17,6 +17,16 @@
 #include "tests/common/EngineTest.h"
 
 namespace {
+
+// "2026-12-25T01:02:03.456Z": UTC in ISO 8601, to the millisecond.
+bool IsUtcIsoTime(const std::string& text) {
+    const std::string shape = "dddd-dd-ddTdd:dd:dd.dddZ";
+    if (text.size() != shape.size()) return false;
+    for (size_t i = 0; i < shape.size(); ++i)
+        if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != shape[i])
+            return false;
+    return true;
+}
 
 class AppMetricaTest : public engine::testing::EngineTest {
 protected:
@@ -48,9 +58,7 @@ TEST_F(AppMetricaTest, AFlushAppendsOneLinePerEventWithTimeNameAndParametersInOr
 
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 3u);
-    const std::regex iso(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)");
-    for (const auto& line : lines)
-        EXPECT_TRUE(std::regex_match(line["time"].get<std::string>(), iso)) << line;
+    for (const auto& line : lines) EXPECT_TRUE(IsUtcIsoTime(line["time"].get<std::string>())) << line;
     EXPECT_EQ(lines[0]["name"], "level_started");
     EXPECT_EQ(lines[0]["parameters"].dump(), R"({"level":"1","days since reg":"0"})");
     EXPECT_EQ(lines[1]["name"], "odd \"name\"\n");
