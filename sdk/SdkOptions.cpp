@@ -14,12 +14,11 @@ bool TakeSdkOptions(std::vector<std::string>& arguments, std::string& error) {
 }
 
 const char* SdkOptionsUsage() {
-    return "  --ads ready|none|fail  whether the publisher SDK has an ad to show (default ready)\n"
-           "  --ab-sample NAME|none  the publisher SDK's test sample for this run (default: drawn once, "
-           "kept)\n"
-           "  --social-init ok|fail  whether the social SDK starts (default ok)\n"
-           "  --sdk-open PANEL       open a publisher SDK panel at start: interstitial, rewarded, consent,\n"
-           "                         rate, settings or debug\n";
+    return "  --ads ready|none|fail    whether the publisher SDK has an ad to show (default ready)\n"
+           "  --ab-sample NAME|none    the publisher SDK's sample this run (default: drawn once, kept)\n"
+           "  --social-init ok|fail    whether the social SDK starts (default ok)\n"
+           "  --sdk-open PANEL         a publisher SDK panel to open at start: interstitial, rewarded,\n"
+           "                           consent, rate, settings or debug\n";
 }
 
 }  // namespace sdk

@@ -26,6 +26,7 @@
 #include "framework/core/Startup.h"
 #include "framework/localization/SystemLanguage_LangDefinerService.h"
 #include "platform/headless/HeadlessDriver.h"
+#include "sdk/SdkOptions.h"
 
 namespace {
 
@@ -59,6 +60,10 @@ bool ParseArguments(std::vector<std::string>& arguments, Options& options) {
         std::fprintf(stderr, "zd-sim: %s\n%s", error.c_str(), kUsage);
         return false;
     }
+    if (!sdk::TakeSdkOptions(arguments, error)) {  // --ads, --ab-sample, --social-init
+        std::fprintf(stderr, "zd-sim: %s\n%s%s", error.c_str(), kUsage, sdk::SdkOptionsUsage());
+        return false;
+    }
     const int argc = static_cast<int>(arguments.size()) + 1;
     std::vector<char*> argvStore{nullptr};
     for (std::string& argument : arguments) argvStore.push_back(argument.data());
@@ -71,6 +76,7 @@ bool ParseArguments(std::vector<std::string>& arguments, Options& options) {
         };
         if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
+            std::fputs(sdk::SdkOptionsUsage(), stdout);
             std::exit(0);
         } else if (arg == "--quiet") {
             options.quiet = true;

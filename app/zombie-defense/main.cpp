@@ -12,6 +12,7 @@
 #include "framework/localization/SystemLanguage_LangDefinerService.h"
 #include "platform/sdl/LaunchOptions.h"
 #include "platform/sdl/SdlDriver.h"
+#include "sdk/SdkOptions.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -21,13 +22,18 @@ int main(int argc, char** argv) {
         std::cerr << "zombie-defense: " << error << "\n" << engine::LaunchOptions::Usage();
         return 2;
     }
+    // --ads, --ab-sample and --social-init set the outside SDKs' stand-ins.
+    if (!sdk::TakeSdkOptions(arguments, error)) {
+        std::cerr << "zombie-defense: " << error << "\n" << engine::LaunchOptions::Usage() << sdk::SdkOptionsUsage();
+        return 2;
+    }
     engine::LaunchOptions options;
     if (!engine::LaunchOptions::Parse(arguments, options, error)) {
         std::cerr << "zombie-defense: " << error << "\n" << engine::LaunchOptions::Usage();
         return 2;
     }
     if (options.help) {
-        std::cout << engine::LaunchOptions::Usage();
+        std::cout << engine::LaunchOptions::Usage() << sdk::SdkOptionsUsage();
         return 0;
     }
     const std::filesystem::path content = content::ContentFolder();
