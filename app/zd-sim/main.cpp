@@ -24,6 +24,7 @@
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/core/Startup.h"
+#include "framework/core/Environment.h"
 #include "framework/localization/SystemLanguage_LangDefinerService.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "sdk/SdkOptions.h"
@@ -43,7 +44,8 @@ constexpr const char* kUsage =
     "  --seed N       seed of the random stream (default 1)\n"
     "  --profile DIR  keep the player's data (preferences, saves) in DIR; default: a temporary folder\n"
     "  --lang ru|en|tr  the game's language (default: the system's)\n"
-    "  --quiet        only the summary line, not the game's log\n";
+    "  --quiet        only the summary line, not the game's log\n"
+    "  --test-version the test panels, test backends and developer controls\n";
 
 template <class T>
 std::optional<T> ParseNumber(std::string_view text) {
@@ -60,6 +62,7 @@ bool ParseArguments(std::vector<std::string>& arguments, Options& options) {
         std::fprintf(stderr, "zd-sim: %s\n%s", error.c_str(), kUsage);
         return false;
     }
+    Fenn::Environment::TakeTestVersionOption(arguments, error);  // test panels and developer controls
     if (!sdk::TakeSdkOptions(arguments, error)) {  // --ads, --ab-sample, --social-init
         std::fprintf(stderr, "zd-sim: %s\n%s%s", error.c_str(), kUsage, sdk::SdkOptionsUsage());
         return false;

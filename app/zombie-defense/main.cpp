@@ -9,6 +9,7 @@
 #include "content/audio/SoundSynth.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Debug.h"
+#include "framework/core/Environment.h"
 #include "framework/localization/SystemLanguage_LangDefinerService.h"
 #include "platform/sdl/LaunchOptions.h"
 #include "platform/sdl/SdlDriver.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         std::cerr << "zombie-defense: " << error << "\n" << engine::LaunchOptions::Usage();
         return 2;
     }
+    Fenn::Environment::TakeTestVersionOption(arguments, error);  // test panels and developer controls
     // --ads, --ab-sample and --social-init set the outside SDKs' stand-ins.
     if (!sdk::TakeSdkOptions(arguments, error)) {
         std::cerr << "zombie-defense: " << error << "\n" << engine::LaunchOptions::Usage() << sdk::SdkOptionsUsage();

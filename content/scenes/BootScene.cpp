@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/ContentFolder.h"
+#include "content/scenes/BootServices.h"
 #include "content/scenes/UiParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -191,12 +192,15 @@ void BuildBootScene() {
     auto* streamCash = GlobalRoot("AudioStreamCash")->AddComponent<AudioStreamCash>();
     auto* tables = GlobalRoot("GoogleTables")->AddComponent<Fenn::GoogleTables>();
     const LanguageObjects language = BuildLanguage(tables);
+    const std::vector<Fenn::Initializable*> services =
+        BuildServices(Fenn::Environment::testVersionAsked(environment->_testVersion));
 
     // The startup object goes last: its Awake starts the boot, after every initializable has woken.
     // Localization initializes before the language is defined, which then sets it.
     auto* startup = GlobalRoot("Startup")->AddComponent<Fenn::Startup>();
     startup->_initializables = {environment, repeater,          saves,           streamCash, tables,
                                 language.localization, language.definer, language.mediator};
+    startup->_initializables.insert(startup->_initializables.end(), services.begin(), services.end());
     BuildBootScreen(startup, language.definer, saves);
 }
 

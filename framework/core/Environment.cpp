@@ -1,5 +1,7 @@
 #include "framework/core/Environment.h"
 
+#include <algorithm>
+
 #include "engine/core/Application.h"
 #include "engine/core/ProcessState.h"
 
@@ -11,9 +13,17 @@ namespace {
 }  // namespace
 
 void Environment::Initialize() {
-    test = _testVersion;
+    test = testVersionAsked(_testVersion);
     engine::Application::targetFrameRate = targetFrameRate;
     InitCompleted();
+}
+
+bool Environment::TakeTestVersionOption(std::vector<std::string>& arguments, std::string& /*error*/) {
+    const auto found = std::find(arguments.begin(), arguments.end(), "--test-version");
+    if (found == arguments.end()) return true;
+    arguments.erase(found);
+    testVersionOption = true;
+    return true;
 }
 
 }  // namespace Fenn

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/core/ProcessState.h"
 #include "framework/core/Initializable.h"
 
 namespace Fenn {
@@ -18,6 +22,13 @@ public:
 
     // Set by the scene builder.
     bool _testVersion = false;
+
+    // --test-version on the command line: a test version whatever the scene says.
+    static inline engine::Static<bool> testVersionOption{false};
+    // Takes "--test-version" out of the arguments. Never fails; error is for the programs' option chain.
+    static bool TakeTestVersionOption(std::vector<std::string>& arguments, std::string& error);
+    // What test will be once the environment has initialized.
+    static bool testVersionAsked(bool sceneSetting) { return sceneSetting || *testVersionOption; }
 
     void Initialize() override;
 };

@@ -43,6 +43,7 @@ std::string LaunchOptions::Usage() {
     return "usage: zombie-defense [--lang ru|en|tr] [--size WxH] [--frames N] [--screenshot FRAME:PATH]...\n"
            "                         [--click FRAME:X,Y]...\n"
            "  --lang ru|en|tr          the game's language (default: the system's)\n"
+           "  --test-version           the test panels, test backends and developer controls\n"
            "  --size WxH               window size in pixels (default 540x960)\n"
            "  --frames N               exit after N frames\n"
            "  --screenshot FRAME:PATH  write a PNG of frame FRAME (from 1) to PATH; repeatable\n"

@@ -1,5 +1,6 @@
 #include "framework/services/ads/DeveloperButtons.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "framework/persistence/Saves.h"
