@@ -10,6 +10,7 @@ packages=(
   libcpp-httplib-dev libssl-dev
   nlohmann-json3-dev
   libfmt-dev
+  libbullet-dev
   libgtest-dev libbenchmark-dev
 )
 

@@ -5,19 +5,19 @@
 
 namespace engine {
 
-// An axis-aligned box: centre and size in the object's local units. Its world box sits at the
-// transform's position plus the centre scaled by the lossy scale, with the size scaled the same way;
-// rotation is ignored.
+// A box: centre and size in the object's local units, turned with the transform. Its world centre is
+// the transform's point at the centre; its size is scaled by the lossy scale.
 class BoxCollider final : public Collider {
 public:
     Vector3 center() const { return center_; }
+    // Components must be finite; anything else is refused with an error.
     void SetCenter(const Vector3& value);
     Vector3 size() const { return size_; }
-    // A negative component counts as its absolute value.
+    // A negative component counts as its absolute value; a value that is not finite is refused.
     void SetSize(const Vector3& value);
 
 protected:
-    Bounds ComputeBounds() const override;
+    void Describe(detail::ShapeSpec& shape) const override;
 
 private:
     Vector3 center_ = Vector3::zero();

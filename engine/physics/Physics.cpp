@@ -23,6 +23,11 @@ bool UsableRay(const Ray& ray, float maxDistance) {
                         ").");
         return false;
     }
+    const Vector3& o = ray.origin;
+    const Vector3& d = ray.direction;
+    if (!std::isfinite(o.x) || !std::isfinite(o.y) || !std::isfinite(o.z) || !std::isfinite(d.x) ||
+        !std::isfinite(d.y) || !std::isfinite(d.z))
+        return false;
     return !std::isnan(maxDistance) && ray.direction != Vector3::zero();
 }
 
@@ -55,14 +60,38 @@ int Physics::RaycastAll(const Ray& ray, std::vector<RaycastHit>& results, float 
 }
 
 int Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents, std::vector<Collider*>& results,
-                        const Quaternion& /*orientation*/, int layerMask) {
+                        const Quaternion& orientation, int layerMask) {
     results.clear();
     if (halfExtents.x < 0.0f || halfExtents.y < 0.0f || halfExtents.z < 0.0f) {
         Debug::LogError("Physics.OverlapBox: half extents must not be negative " + halfExtents.ToString() +
                         ".");
         return 0;
     }
-    detail::PhysicsWorld::OverlapBox(center - halfExtents, center + halfExtents, layerMask, results);
+    detail::ShapeSpec box;
+    box.kind = detail::ShapeKind::Box;
+    box.center = center;
+    box.rotation = Quaternion::Normalize(orientation);
+    box.halfExtents = halfExtents;
+    if (!box.Finite()) {
+        Debug::LogError("Physics.OverlapBox: the box must be finite, not at " + center.ToString() + ".");
+        return 0;
+    }
+    detail::PhysicsWorld::Overlap(box, layerMask, results);
+    return static_cast<int>(results.size());
+}
+
+int Physics::OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& results, int layerMask) {
+    results.clear();
+    detail::ShapeSpec ball;
+    ball.kind = detail::ShapeKind::Sphere;
+    ball.center = center;
+    ball.radius = radius;
+    if (!(radius >= 0.0f) || !ball.Finite()) {
+        Debug::LogError("Physics.OverlapSphere: the radius must be a finite number not below 0, not " +
+                        std::to_string(radius) + ".");
+        return 0;
+    }
+    detail::PhysicsWorld::Overlap(ball, layerMask, results);
     return static_cast<int>(results.size());
 }
 

@@ -15,9 +15,10 @@ class Collider;
 // The physics world's settings and queries. Queries see every collider where its transform is now,
 // also between physics steps; they include triggers.
 //
-// One step runs after each round of FixedUpdate: dynamic bodies move, their solid colliders are pushed
-// out of static and kinematic solids, then the contacts that began in this step are reported, once
-// per pair until it separates (or a collider of it is disabled):
+// One step runs after each round of FixedUpdate: forces and gravity act, the contact solver keeps
+// solids apart (with friction and bounce from their materials), joints hold, dynamic bodies move and
+// turn, then the contacts that began in this step are reported, once per pair until it separates (or
+// a collider of it is disabled):
 // - two solids where at least one body is dynamic: OnCollisionEnter on each side's body's object (a
 //   static collider's own object);
 // - a trigger and anything, where at least one has a body (kinematic too): OnTriggerEnter on both
@@ -47,12 +48,16 @@ public:
                           float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers);
 
     // Every collider touching the box (faces count), on a layer of layerMask, oldest first, into
-    // results (cleared first). Returns the count. The orientation is ignored: boxes are axis-aligned.
+    // results (cleared first). Returns the count. The box is turned by orientation.
     static int OverlapBox(const Vector3& center, const Vector3& halfExtents, std::vector<Collider*>& results,
                           const Quaternion& orientation = Quaternion::identity(), int layerMask = AllLayers);
     static std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                              const Quaternion& orientation = Quaternion::identity(),
                                              int layerMask = AllLayers);
+
+    // Every collider touching the ball (surfaces count), on a layer of layerMask, oldest first.
+    static int OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& results,
+                             int layerMask = AllLayers);
 
     // The layer collision matrix: pairs of layers whose colliders neither touch nor trigger.
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);

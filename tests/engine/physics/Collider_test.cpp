@@ -34,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(Colliders, BoundsFollowPositionAndScaleButNotRotation) {
+TEST_F(Colliders, BoundsFollowPositionRotationAndScale) {
     struct Case {
         const char* what;
         Vector3 parentPosition;
@@ -75,15 +75,15 @@ TEST_F(Colliders, BoundsFollowPositionAndScaleButNotRotation) {
          {1, 1, 1},
          {-2, 0, 0},
          {2, 1, 1}},
-        {"turned parent",
+        {"turned parent: the box turns with it",
          {0, 0, 0},
          {0, 90, 0},
          {1, 1, 1},
          {0, 0, 2},
          {1, 0, 0},
          {4, 1, 1},
-         {3, 0, 0},
-         {4, 1, 1}},
+         {2, 0, -1},
+         {1, 1, 4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -213,16 +213,16 @@ TEST_F(Colliders, AZombieTurnedTriggerOnTheWallClimbsIntoTheEndTrigger) {
     auto* box = zombie->AddComponent<BoxCollider>();
     box->SetCenter({0, 1, -0.2f});
     box->SetSize({1, 2, 1});
-    zombie->AddComponent<Rigidbody>();
+    zombie->AddComponent<Rigidbody>()->constraints = RigidbodyConstraints::FreezeRotation;
     auto* climber = zombie->AddComponent<Climber>();
 
     Step(2.0);  // about 1.3 s to the wall
     ASSERT_TRUE(climber->onWall);
     EXPECT_TRUE(climber->reached.empty());
-    EXPECT_NEAR(box->bounds().max().z, 0.3f, 1e-4f);
+    EXPECT_NEAR(box->bounds().max().z, 0.3f, 0.03f) << "touching is seen within a step's walk of the face";
     Step(9.0);  // its top must rise from 0.6 to 3.6: 6 s at 0.5 m/s
     EXPECT_EQ(climber->reached, Strings{"End"});
-    EXPECT_NEAR(box->bounds().max().z, 0.3f, 1e-4f) << "climbed straight up the face";
+    EXPECT_NEAR(box->bounds().max().z, 0.3f, 0.03f) << "climbed straight up the face";
 }
 
 }  // namespace

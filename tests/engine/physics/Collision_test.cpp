@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/common/EngineTest.h"
+#include "tests/common/VectorAsserts.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ using testing::physics::Listen;
 using testing::physics::MakeBox;
 using testing::physics::Walker;
 using Strings = std::vector<std::string>;
+using testing::ExpectNear;
 
 // The yard in small: ground whose top is y = -1.4, a wall whose front face is z = 0.3, and a walker
 // (a zombie-sized box standing on the ground) that heads for the wall every physics step.
@@ -40,6 +42,11 @@ protected:
         walker->SetCenter({0, 1, -0.2f});
         walker->SetSize({1, 2, 1});
         body = go->AddComponent<Rigidbody>();
+        body->constraints = RigidbodyConstraints::FreezeRotation;  // it walks upright, as zombies do
+        PhysicMaterial feet;  // and its walk sets its speed: the ground must not brake it within a step
+        feet.dynamicFriction = feet.staticFriction = 0.0f;
+        feet.frictionCombine = PhysicMaterialCombine::Minimum;
+        walker->SetMaterial(feet);
         drive = go->AddComponent<Walker>();
         drive->velocity = {0, 0, 1.3f};
         walkerLog = Listen(walker);
@@ -60,21 +67,21 @@ TEST_F(Collisions, WalkingIntoTheWallRaisesOneEnterAndStopsAtTheFace) {
     EXPECT_EQ(walkerLog->collisions, (Strings{"Ground", "Wall"}));
     EXPECT_EQ(wallLog->collisions, Strings{"Walker"}) << "the static side hears it too";
     const Bounds box = walker->bounds();
-    EXPECT_NEAR(box.max().z, 0.3f, 1e-4f) << "stopped at the face";
-    EXPECT_NEAR(box.min().y, -1.4f, 1e-3f) << "still standing on the ground";
-    EXPECT_EQ(body->velocity().z, 0.0f) << "the push cancelled the speed into the wall";
+    EXPECT_NEAR(box.max().z, 0.3f, 5e-3f) << "stopped at the face (the solver allows millimetres)";
+    EXPECT_NEAR(box.min().y, -1.4f, 5e-3f) << "still standing on the ground";
+    EXPECT_NEAR(body->velocity().z, 0.0f, 0.05f) << "the solver cancelled the speed into the wall";
 
     ASSERT_EQ(walkerLog->details.size(), 2u);
     const Collision& hit = walkerLog->details[1];
     EXPECT_EQ(hit.collider, wall);
     EXPECT_EQ(hit.transform, wall->transform());
     EXPECT_EQ(hit.rigidbody, nullptr);
-    EXPECT_EQ(hit.normal, Vector3(0, 0, -1)) << "the wall's face points back at the walker";
-    EXPECT_NEAR(hit.point.z, 0.3f, 1e-3f);
+    ExpectNear(hit.normal, {0, 0, -1}, 1e-4f);  // the wall's face points back at the walker
+    EXPECT_NEAR(hit.point.z, 0.3f, 0.03f) << "seen within a step's walk of the face";
     EXPECT_NEAR(hit.relativeVelocity.z, 1.3f, 1e-5f) << "the speed it came in with";
     ASSERT_EQ(wallLog->details.size(), 1u);
     EXPECT_EQ(wallLog->details[0].rigidbody, body);
-    EXPECT_EQ(wallLog->details[0].normal, Vector3(0, 0, 1));
+    ExpectNear(wallLog->details[0].normal, {0, 0, 1}, 1e-4f);
     EXPECT_NEAR(wallLog->details[0].relativeVelocity.z, -1.3f, 1e-5f);
 }
 
@@ -146,22 +153,24 @@ TEST_F(Collisions, DisabledCollidersAndInactiveObjectsTakeNoPart) {
     EXPECT_LT(walker->bounds().min().y, before - 0.5f) << "nothing holds it up any more";
 }
 
-// Pairs overlapping from the start, gravity off: only a pair with a dynamic body collides, and only a
-// dynamic body is pushed out of static and kinematic solids.
+// Pairs overlapping from the start, gravity off: only a pair with a dynamic body collides, and only
+// dynamic bodies are pushed apart by the solver (out of static and kinematic solids, or from each
+// other).
 TEST_F(Collisions, WhoCollidesDependsOnTheBodies) {
+    enum class Push { None, OutOfB, Shared };
     struct Case {
         BodyKind a;
         BodyKind b;
         bool collides;
-        bool aPushed;
+        Push push;
     };
     const Case cases[] = {
-        {BodyKind::Static, BodyKind::Static, false, false},
-        {BodyKind::Kinematic, BodyKind::Static, false, false},
-        {BodyKind::Kinematic, BodyKind::Kinematic, false, false},
-        {BodyKind::Dynamic, BodyKind::Static, true, true},
-        {BodyKind::Dynamic, BodyKind::Kinematic, true, true},
-        {BodyKind::Dynamic, BodyKind::Dynamic, true, false},
+        {BodyKind::Static, BodyKind::Static, false, Push::None},
+        {BodyKind::Kinematic, BodyKind::Static, false, Push::None},
+        {BodyKind::Kinematic, BodyKind::Kinematic, false, Push::None},
+        {BodyKind::Dynamic, BodyKind::Static, true, Push::OutOfB},
+        {BodyKind::Dynamic, BodyKind::Kinematic, true, Push::OutOfB},
+        {BodyKind::Dynamic, BodyKind::Dynamic, true, Push::Shared},
     };
     Object::DestroyImmediate(walker->gameObject());
     for (const Case& c : cases) {
@@ -173,10 +182,25 @@ TEST_F(Collisions, WhoCollidesDependsOnTheBodies) {
         GiveBody(b, c.b);
         ContactLog* logA = Listen(a);
         ContactLog* logB = Listen(b);
-        Step(0.1);
+        Step(0.5);
         EXPECT_EQ(logA->collisions, c.collides ? Strings{"B"} : Strings{});
         EXPECT_EQ(logB->collisions, c.collides ? Strings{"A"} : Strings{});
-        EXPECT_NEAR(a->bounds().max().x, c.aPushed ? 10.8f : 11.0f, 1e-4f);
+        const float aMax = a->bounds().max().x;
+        const float bMin = b->bounds().min().x;
+        switch (c.push) {
+            case Push::None:
+                EXPECT_NEAR(aMax, 11.0f, 1e-4f);
+                break;
+            case Push::OutOfB:
+                EXPECT_NEAR(bMin, 10.8f, 1e-4f) << "B is not moved";
+                EXPECT_LT(aMax, 10.81f) << "A is out of B, give or take the solver's centimetre";
+                break;
+            case Push::Shared:
+                EXPECT_LT(aMax, 10.95f);
+                EXPECT_GT(bMin, 10.85f);
+                EXPECT_LT(aMax - bMin, 0.01f) << "apart";
+                break;
+        }
         Object::DestroyImmediate(a->gameObject());
         Object::DestroyImmediate(b->gameObject());
     }
@@ -184,6 +208,7 @@ TEST_F(Collisions, WhoCollidesDependsOnTheBodies) {
 
 TEST_F(Collisions, AKinematicBodyPushesADynamicOneAside) {
     drive->SetEnabled(false);
+    walker->SetMaterial(PhysicMaterial{});  // it stops where the push leaves it
     body->SetVelocity(Vector3::zero());
     BoxCollider* pusher = MakeBox("Pusher", {-3, -1.4f, -4}, {-1, 0.6f, -2});
     GiveBody(pusher, BodyKind::Kinematic);
@@ -192,8 +217,9 @@ TEST_F(Collisions, AKinematicBodyPushesADynamicOneAside) {
         pusher->transform()->SetPosition(pusher->transform()->position() + Vector3(0.05f, 0, 0));
         Step(0.02);
     }
-    EXPECT_NEAR(walker->bounds().min().x, pusher->bounds().max().x, 1e-4f) << "kept against its face";
-    EXPECT_NEAR(walker->bounds().min().x, 0.0f, 1e-4f);
+    // Given the pusher's speed, it slides a few centimetres on before the ground's friction stops it.
+    EXPECT_NEAR(walker->bounds().min().x, pusher->bounds().max().x, 0.06f) << "kept in front of its face";
+    EXPECT_GE(walker->bounds().min().x, pusher->bounds().max().x - 0.01f) << "never inside it";
     EXPECT_EQ(walkerLog->collisions, (Strings{"Ground", "Pusher"}));
 }
 
@@ -249,7 +275,7 @@ TEST_F(Collisions, CallbacksMayDestroyOrDisableWhatTheStepReported) {
     };
     walkerLog->onCollision = [](const Collision&) { throw std::runtime_error("boom"); };
     LogCapture log;
-    Step(0.02);
+    Step(0.04);  // the walker stands exactly on the ground: it meets it in the second step
 
     EXPECT_EQ(walkerLog->triggers, Strings{"First"});
     EXPECT_TRUE(thirdLog->triggers.empty());

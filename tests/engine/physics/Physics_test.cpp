@@ -165,10 +165,18 @@ TEST_F(PhysicsQueries, OverlapBoxListsTouchingCollidersOldestFirst) {
         EXPECT_EQ(Physics::OverlapBox(c.center, c.halfExtents, results, Quaternion::identity(), c.mask),
                   static_cast<int>(c.expected.size()));
         EXPECT_EQ(Names(results), c.expected);
-        EXPECT_EQ(Names(Physics::OverlapBox(c.center, c.halfExtents, Quaternion::Euler(0, 45, 0), c.mask)),
-                  c.expected)
-            << "the convenience form, orientation ignored";
+        EXPECT_EQ(Names(Physics::OverlapBox(c.center, c.halfExtents, Quaternion::identity(), c.mask)), c.expected)
+            << "the convenience form";
     }
+    // A turned box: a thin plank along x reaches the side box only when it is not turned a quarter.
+    EXPECT_EQ(Names(Physics::OverlapBox({3, 0, 10.5f}, {2.5f, 0.1f, 0.1f})), (Strings{"Near", "Offside"}));
+    EXPECT_EQ(Names(Physics::OverlapBox({3, 0, 10.5f}, {2.5f, 0.1f, 0.1f}, Quaternion::Euler(0, 90, 0))),
+              Strings{})
+        << "turned along z, it stays between the two";
+    EXPECT_EQ(Names(Physics::OverlapBox({0, 1.8f, 11}, {1.2f, 0.1f, 0.1f})), Strings{}) << "flat, above Near";
+    EXPECT_EQ(Names(Physics::OverlapBox({0, 1.8f, 11}, {1.2f, 0.1f, 0.1f}, Quaternion::Euler(0, 0, 45))),
+              Strings{"Near"})
+        << "tilted, its low end dips into the top face";
     near->SetEnabled(false);
     trigger->gameObject()->SetActive(false);
     EXPECT_EQ(Names(Physics::OverlapBox({0, 0, 10}, {10, 1, 12})),

@@ -157,10 +157,10 @@ TEST_F(Rigidbodies, ABodyComesToRestOnTheGround) {
     auto* box = body->gameObject()->AddComponent<BoxCollider>();
     Frames(150);
 
-    EXPECT_NEAR(box->bounds().min().y, 0.0f, 1e-4f);
-    EXPECT_EQ(body->velocity().y, 0.0f) << "each push cancels what gravity added";
-    EXPECT_EQ(body->position().x, 0.0f);
-    EXPECT_EQ(body->position().z, 0.0f);
+    EXPECT_NEAR(box->bounds().min().y, 0.0f, 5e-3f) << "resting on it, give or take the solver's millimetres";
+    EXPECT_NEAR(body->velocity().y, 0.0f, 1e-3f);
+    EXPECT_NEAR(body->position().x, 0.0f, 1e-3f) << "a flat landing does not slide";
+    EXPECT_NEAR(body->position().z, 0.0f, 1e-3f);
 }
 
 TEST_F(Rigidbodies, ConstraintsAndDragLimitTheMotion) {

@@ -1,0 +1,164 @@
+#pragma once
+
+// The records behind PhysicsWorld, over the rigid-body library. Included only by this folder's .cpp
+// files: nothing outside engine/physics/detail sees a library type.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/detail/ShapeSpec.h"
+
+namespace engine {
+class Behaviour;
+class Collider;
+class Joint;
+class Rigidbody;
+}  // namespace engine
+
+namespace engine::detail {
+
+constexpr uint32_t kNone = UINT32_MAX;
+
+// What a collider is in the library's world. Every collider but a body's solid part has an object of
+// its own, so queries always find it; a dormant one (disabled, inactive, or with a shape that is not
+// finite) never pairs with anything.
+enum class Role : uint8_t { Dormant, Static, Trigger, BodyPart };
+
+// Stored in each library object's user index: which record it belongs to.
+enum class OwnerKind : int { Collider = 1, Body = 2 };
+
+struct ColliderRec {
+    Collider* collider = nullptr;  // null: a free slot
+    uint64_t id = 0;               // the collider's instance id: its age, and its name in contact pairs
+    ShapeSpec spec;                // where it is in world space, as of syncedAt
+    uint64_t syncedAt = 0;         // the transforms' change count its spec was taken at
+    bool shapeDirty = true;        // its size, kind or material changed since the library shape was built
+    Role role = Role::Dormant;
+    uint32_t body = kNone;  // the body it belongs to (a part, or a trigger moving with it)
+    int child = -1;         // its index in the body's compound shape, for a part
+    int layer = 0;
+    std::unique_ptr<btCollisionShape> shape;  // sized, centred on its own origin
+    ShapeSpec built;                          // the values shape was built for
+    std::unique_ptr<btCollisionObject> object;
+    bool inWorld = false;
+};
+
+struct BodyRec {
+    Rigidbody* body = nullptr;  // null: a free slot
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btEmptyShape> empty;
+    std::unique_ptr<btRigidBody> rigid;
+    std::vector<uint32_t> parts;  // collider records, in the compound's child order
+    Vector3 centerOfMass;         // in the body's frame (rotation only: scale is in the parts)
+    uint64_t syncedAt = 0;
+    bool dirty = true;  // its parts, mass or kind changed: rebuilt at the next step
+    bool kinematic = false;
+    float mass = 0.0f;
+    bool inWorld = false;
+    uint64_t partsAt = 0;  // the latest part pose the compound's child placements were checked against
+    bool partsMoved = false;
+    // A MovePosition or MoveRotation taken by this step.
+    bool movePosition = false;
+    bool moveRotation = false;
+    Vector3 moveTo;
+    Quaternion turnTo;
+};
+
+struct JointRec {
+    Joint* joint = nullptr;  // null: a free slot
+    std::unique_ptr<btTypedConstraint> constraint;
+    uint32_t bodyA = kNone;
+    uint32_t bodyB = kNone;
+    bool dirty = true;
+};
+
+enum class ContactKind : uint8_t { Collision, Trigger };
+
+// Pairs are named by the colliders' instance ids (never reused), the older one first.
+struct PairKey {
+    uint64_t first;
+    uint64_t second;
+    ContactKind kind;
+    auto operator<=>(const PairKey&) const = default;
+};
+
+struct ContactEvent {
+    PairKey key;
+    Ref<Collider> a;  // the older collider
+    Ref<Collider> b;
+    Vector3 point;
+    Vector3 normalTowardsA;
+    Vector3 velocityA;
+    Vector3 velocityB;
+    float depth;  // the deepest point's distance, to keep the best one per pair
+};
+
+// The library's world and everything the engine keeps beside it. A fresh one is built on every process
+// reset, so a run depends only on what is added after.
+struct World {
+    World();
+    ~World();
+    void AddObject(btCollisionObject* object);
+    void RemoveObject(btCollisionObject* object);
+
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
+    std::unique_ptr<btOverlapFilterCallback> filter;
+
+    std::vector<std::unique_ptr<ColliderRec>> colliders;
+    std::vector<uint32_t> freeColliders;
+    std::vector<std::unique_ptr<BodyRec>> bodies;
+    std::vector<uint32_t> freeBodies;
+    std::vector<std::unique_ptr<JointRec>> joints;
+    std::vector<uint32_t> freeJoints;
+
+    bool structureDirty = true;  // something was added, removed or reshaped since the last sync
+    uint64_t syncedStamp = 0;    // the transforms' change count at the last pose sync
+    bool dispatching = false;
+    btVector3 gravity{0, 0, 0};
+    std::vector<PairKey> touching;  // the contacts after the last step, sorted
+    // Contacts missing from the last step only, sorted: the solver can leave a resting pair without
+    // points for one step, which must not count as leaving and landing again.
+    std::vector<PairKey> fading;
+    std::vector<PairKey> lost;
+
+    // Reused from step to step and query to query.
+    std::vector<std::pair<int, uint32_t>> order;  // bodies by depth, for writing poses back parents first
+    std::vector<ContactEvent> candidates;
+    std::vector<ContactEvent> events;
+    std::vector<Ref<Behaviour>> receivers;
+    std::vector<std::pair<uint64_t, RaycastHit>> rayHits;
+    std::vector<std::pair<uint64_t, Collider*>> overlapHits;
+    btManifoldArray manifolds;
+};
+
+World& world();
+
+// Conversions between engine and library values.
+inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+inline Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+
+// The collider a library object and a compound child index name, or null.
+ColliderRec* ColliderOf(const btCollisionObject* object, int childIndex);
+BodyRec* BodyOf(const btCollisionObject* object);
+// The body record of an engine body, or null before it has one.
+BodyRec* RecordOf(const Rigidbody* body);
+
+bool ValidLayer(int layer);
+// Whether two library objects may touch at all under the engine's rules (both have a part to play,
+// the layer matrix, bodies of one hierarchy or one joint never touch, solids need a dynamic side).
+bool MayTouch(const btCollisionObject* a, const btCollisionObject* b);
+
+}  // namespace engine::detail

@@ -1,0 +1,532 @@
+// Keeping the library's world and the engine's objects in step: roles and shapes, bodies, joints, and
+// poses both ways (the engine's transforms are the truth between steps, the library's during one).
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/Geometry.h"
+#include "engine/physics/detail/PhysicsWorld.h"
+#include "engine/physics/detail/WorldState.h"
+
+namespace engine::detail {
+namespace {
+
+// Broadphase boxes are this much larger than the shapes, as the library does for its own.
+constexpr float kBoxMargin = 0.02f;
+
+btTransform PoseOf(const ShapeSpec& spec) { return btTransform(ToBt(spec.rotation), ToBt(spec.center)); }
+
+bool SameDims(const ShapeSpec& a, const ShapeSpec& b) {
+    return a.kind == b.kind && a.halfExtents == b.halfExtents && a.radius == b.radius &&
+           a.halfHeight == b.halfHeight && a.axis == b.axis;
+}
+
+bool Stale(const ColliderRec& rec) {
+    return rec.syncedAt == 0 || rec.collider->transform()->lastChangeInChain() > rec.syncedAt;
+}
+
+float Volume(const ShapeSpec& spec) {
+    if (spec.kind == ShapeKind::Box) return 8.0f * spec.halfExtents.x * spec.halfExtents.y * spec.halfExtents.z;
+    const float r = spec.radius;
+    return 4.18879f * r * r * r + 6.28319f * r * r * spec.halfHeight;
+}
+
+std::unique_ptr<btCollisionShape> BuildShape(const ShapeSpec& spec) {
+    switch (spec.kind) {
+        case ShapeKind::Box: {
+            auto box = std::make_unique<btBoxShape>(ToBt(spec.halfExtents));
+            const float least = std::min({spec.halfExtents.x, spec.halfExtents.y, spec.halfExtents.z});
+            box->setMargin(std::min(0.04f, least));
+            return box;
+        }
+        case ShapeKind::Sphere:
+            return std::make_unique<btSphereShape>(spec.radius);
+        case ShapeKind::Capsule:
+            if (spec.axis == 0) return std::make_unique<btCapsuleShapeX>(spec.radius, 2.0f * spec.halfHeight);
+            if (spec.axis == 2) return std::make_unique<btCapsuleShapeZ>(spec.radius, 2.0f * spec.halfHeight);
+            return std::make_unique<btCapsuleShape>(spec.radius, 2.0f * spec.halfHeight);
+    }
+    return nullptr;
+}
+
+void SetBox(btCollisionObject* object, const Bounds& box) {
+    World& w = world();
+    const Vector3 margin(kBoxMargin, kBoxMargin, kBoxMargin);
+    w.broadphase->setAabb(object->getBroadphaseHandle(), ToBt(box.min() - margin), ToBt(box.max() + margin),
+                          w.dispatcher.get());
+}
+
+// The body's broadphase box: around its parts where they are now.
+void SetBodyBox(BodyRec& rec) {
+    World& w = world();
+    if (rec.parts.empty()) {
+        w.dynamics->updateSingleAabb(rec.rigid.get());
+        return;
+    }
+    Bounds box = WorldBounds(w.colliders[rec.parts[0]]->spec);
+    for (uint32_t part : rec.parts) box.Encapsulate(WorldBounds(w.colliders[part]->spec));
+    SetBox(rec.rigid.get(), box);
+}
+
+// Removes a body from the world until it is rebuilt, with the joints that hold it.
+void TakeOut(uint32_t index) {
+    World& w = world();
+    BodyRec& rec = *w.bodies[index];
+    rec.dirty = true;
+    for (auto& joint : w.joints) {
+        if (joint->constraint && (joint->bodyA == index || joint->bodyB == index)) {
+            w.dynamics->removeConstraint(joint->constraint.get());
+            joint->constraint.reset();
+            joint->dirty = true;
+        }
+    }
+    if (rec.inWorld) {
+        w.RemoveObject(rec.rigid.get());
+        rec.inWorld = false;
+    }
+    // The parts' shapes may be rebuilt before the body is: the compound must not keep them.
+    if (rec.compound)
+        while (rec.compound->getNumChildShapes() > 0)
+            rec.compound->removeChildShapeByIndex(rec.compound->getNumChildShapes() - 1);
+}
+
+void PlaceOwnObject(ColliderRec& rec) {
+    World& w = world();
+    if (!rec.object) {
+        rec.object = std::make_unique<btCollisionObject>();
+        rec.object->setUserIndex(static_cast<int>(OwnerKind::Collider));
+        rec.object->setUserPointer(&rec);
+    }
+    rec.object->setCollisionShape(rec.shape.get());
+    int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (rec.role == Role::Trigger || rec.role == Role::Dormant) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    flags |= rec.body != kNone ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    rec.object->setCollisionFlags(flags);
+    rec.object->setWorldTransform(PoseOf(rec.spec));
+    // Moved by the engine, never by the solver: the library need not refresh its box every step.
+    rec.object->forceActivationState(ISLAND_SLEEPING);
+    w.AddObject(rec.object.get());
+    rec.inWorld = true;
+    SetBox(rec.object.get(), WorldBounds(rec.spec));
+}
+
+btTransform BodyPose(const BodyRec& rec) {
+    const Transform* t = rec.body->transform();
+    const Quaternion r = t->rotation();
+    return btTransform(ToBt(r), ToBt(t->position() + r * rec.centerOfMass));
+}
+
+// The fraction kept per second that leaves 1 - drag * step of the velocity after one step, as the
+// library applies damping as a power of the step.
+float DampingFor(float drag, float step) {
+    if (!(drag > 0.0f)) return 0.0f;
+    const float kept = 1.0f - drag * step;
+    if (kept <= 0.0f) return 1.0f;
+    return std::clamp(1.0f - std::pow(kept, 1.0f / step), 0.0f, 1.0f);
+}
+
+btVector3 Factor(RigidbodyConstraints set, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
+    return {HasAny(set, x) ? 0.0f : 1.0f, HasAny(set, y) ? 0.0f : 1.0f, HasAny(set, z) ? 0.0f : 1.0f};
+}
+
+Vector3 Masked(const Vector3& v, const btVector3& factor) {
+    return {v.x * factor.x(), v.y * factor.y(), v.z * factor.z()};
+}
+
+int Depth(const Transform* t) {
+    int depth = 0;
+    for (t = t->parent(); t; t = t->parent()) ++depth;
+    return depth;
+}
+
+}  // namespace
+
+void PhysicsWorld::Describe(const Collider* collider, ShapeSpec& shape) { collider->Describe(shape); }
+
+// Brings every collider's world shape up to date, and the library's boxes with them. Cheap when no
+// transform changed since the last call.
+void PhysicsWorld::SyncPoses() {
+    World& w = world();
+    if (w.structureDirty) {
+        RefreshRoles();
+        RebuildBodies();
+        w.structureDirty = false;
+    } else if (Transform::changeCount() == w.syncedStamp) {
+        return;
+    }
+    for (auto& slot : w.colliders) {
+        ColliderRec& rec = *slot;
+        if (!rec.collider || !Stale(rec)) continue;
+        Describe(rec.collider, rec.spec);
+        rec.syncedAt = rec.collider->transform()->lastChangeInChain();
+        if (!SameDims(rec.spec, rec.built)) {
+            rec.shapeDirty = true;
+            w.structureDirty = true;
+        }
+        if (rec.role == Role::BodyPart) {
+            if (rec.body != kNone) w.bodies[rec.body]->partsMoved = true;
+        } else if (rec.inWorld && rec.spec.Finite()) {
+            rec.object->setWorldTransform(PoseOf(rec.spec));
+            SetBox(rec.object.get(), WorldBounds(rec.spec));
+        }
+    }
+    for (auto& slot : w.bodies) {
+        BodyRec& rec = *slot;
+        if (!rec.body || !rec.inWorld) continue;
+        const Transform* t = rec.body->transform();
+        if (t->lastChangeInChain() > rec.syncedAt) {
+            // Moved by code: a dynamic body jumps there; a kinematic one travels there in the next
+            // step, so the solver sees its speed and pushes what is in its way.
+            const btTransform pose = BodyPose(rec);
+            rec.rigid->setWorldTransform(pose);
+            if (!rec.kinematic) {
+                rec.rigid->setInterpolationWorldTransform(pose);
+                rec.rigid->activate(true);
+            }
+            rec.syncedAt = t->lastChangeInChain();
+            rec.partsMoved = true;
+        }
+        if (rec.partsMoved) {
+            SetBodyBox(rec);
+            rec.partsMoved = false;
+        }
+    }
+    w.syncedStamp = Transform::changeCount();
+}
+
+// Each collider's part: dormant, static, trigger, or a part of a body's compound shape.
+void PhysicsWorld::RefreshRoles() {
+    World& w = world();
+    for (uint32_t i = 0; i < w.colliders.size(); ++i) {
+        ColliderRec& rec = *w.colliders[i];
+        Collider* collider = rec.collider;
+        if (!collider) continue;
+        if (Stale(rec) || rec.shapeDirty) {
+            Describe(collider, rec.spec);
+            rec.syncedAt = collider->transform()->lastChangeInChain();
+            if (!SameDims(rec.spec, rec.built)) rec.shapeDirty = true;
+        }
+        const bool active = collider->isActiveAndEnabled() && rec.spec.Finite();
+        Rigidbody* body = active ? FindBody(collider) : nullptr;
+        const uint32_t bodyIndex = body ? body->handle_ : kNone;
+        const Role role = !active               ? Role::Dormant
+                          : collider->isTrigger ? Role::Trigger
+                          : body                ? Role::BodyPart
+                                                : Role::Static;
+        const int layer = collider->gameObject()->layer;
+        const bool placed = role == Role::BodyPart || rec.inWorld;
+        if (role == rec.role && bodyIndex == rec.body && layer == rec.layer && !rec.shapeDirty && placed) continue;
+
+        if (rec.role == Role::BodyPart && rec.body != kNone) TakeOut(rec.body);
+        if (role == Role::BodyPart) TakeOut(bodyIndex);
+        if (rec.inWorld) {
+            w.RemoveObject(rec.object.get());
+            rec.inWorld = false;
+        }
+        if (rec.shapeDirty || !rec.shape) {
+            rec.shape = BuildShape(rec.spec);
+            rec.built = rec.spec;
+            rec.shapeDirty = false;
+        }
+        // Leaving a role ends its contacts: touching again as something else is a new contact.
+        if (rec.role != role && rec.role != Role::Dormant) Forget(collider);
+        rec.role = role;
+        rec.body = bodyIndex;
+        rec.layer = layer;
+        rec.child = -1;
+        if (role != Role::BodyPart) PlaceOwnObject(rec);
+    }
+}
+
+void PhysicsWorld::RebuildBodies() {
+    World& w = world();
+    bool any = false;
+    for (uint32_t i = 0; i < w.bodies.size(); ++i) {
+        BodyRec& rec = *w.bodies[i];
+        if (!rec.body) continue;
+        const bool active = rec.body->gameObject()->activeInHierarchy();
+        if (!rec.dirty && (rec.inWorld != active || rec.kinematic != rec.body->isKinematic ||
+                           rec.mass != rec.body->mass()))
+            TakeOut(i);
+        any = any || rec.dirty;
+    }
+    if (!any) return;
+    for (auto& slot : w.bodies)
+        if (slot->body && slot->dirty) slot->parts.clear();
+    for (uint32_t i = 0; i < w.colliders.size(); ++i) {
+        const ColliderRec& rec = *w.colliders[i];
+        if (rec.collider && rec.role == Role::BodyPart && w.bodies[rec.body]->dirty)
+            w.bodies[rec.body]->parts.push_back(i);
+    }
+    for (auto& slot : w.bodies) {
+        BodyRec& rec = *slot;
+        if (!rec.body || !rec.dirty) continue;
+        rec.dirty = false;
+        Rigidbody* body = rec.body;
+        if (!body->gameObject()->activeInHierarchy()) continue;
+        const Transform* t = body->transform();
+        const Vector3 origin = t->position();
+        const Quaternion inverse = Quaternion::Inverse(t->rotation());
+
+        // The centre of mass: the parts' centres weighted by their volumes.
+        Vector3 sum = Vector3::zero();
+        float total = 0.0f;
+        for (uint32_t part : rec.parts) {
+            const ShapeSpec& spec = w.colliders[part]->spec;
+            const float volume = std::max(Volume(spec), 1e-6f);
+            sum += (inverse * (spec.center - origin)) * volume;
+            total += volume;
+        }
+        rec.centerOfMass = total > 0.0f ? sum / total : Vector3::zero();
+
+        if (!rec.compound) rec.compound = std::make_unique<btCompoundShape>(true);
+        if (!rec.empty) rec.empty = std::make_unique<btEmptyShape>();
+        for (size_t k = 0; k < rec.parts.size(); ++k) {
+            ColliderRec& part = *w.colliders[rec.parts[k]];
+            const btTransform local(ToBt(inverse * part.spec.rotation),
+                                    ToBt(inverse * (part.spec.center - origin) - rec.centerOfMass));
+            rec.compound->addChildShape(local, part.shape.get());
+            part.child = static_cast<int>(k);
+        }
+        btCollisionShape* shape = rec.parts.empty() ? static_cast<btCollisionShape*>(rec.empty.get())
+                                                    : static_cast<btCollisionShape*>(rec.compound.get());
+        const float mass = body->isKinematic ? 0.0f : body->mass();
+        btVector3 inertia(mass / 6.0f, mass / 6.0f, mass / 6.0f);
+        if (!rec.parts.empty() && mass > 0.0f) rec.compound->calculateLocalInertia(mass, inertia);
+        if (!rec.rigid) {
+            rec.rigid = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia));
+            rec.rigid->setUserIndex(static_cast<int>(OwnerKind::Body));
+            rec.rigid->setUserPointer(&rec);
+        } else {
+            rec.rigid->setCollisionShape(shape);
+            rec.rigid->setMassProps(mass, inertia);
+        }
+        int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+        if (body->isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+        rec.rigid->setCollisionFlags(flags);
+        rec.rigid->setFlags(BT_DISABLE_WORLD_GRAVITY | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+        const btTransform pose = BodyPose(rec);
+        rec.rigid->setWorldTransform(pose);
+        rec.rigid->setInterpolationWorldTransform(pose);
+        rec.rigid->setLinearVelocity(body->isKinematic ? btVector3(0, 0, 0) : ToBt(body->velocity_));
+        rec.rigid->setAngularVelocity(body->isKinematic ? btVector3(0, 0, 0) : ToBt(body->angularVelocity_));
+        rec.rigid->setInterpolationLinearVelocity(rec.rigid->getLinearVelocity());
+        rec.rigid->setInterpolationAngularVelocity(rec.rigid->getAngularVelocity());
+        rec.rigid->forceActivationState(body->isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+        rec.rigid->setDeactivationTime(0.0f);
+        rec.rigid->updateInertiaTensor();
+        w.AddObject(rec.rigid.get());
+        rec.inWorld = true;
+        rec.kinematic = body->isKinematic;
+        rec.mass = body->mass();
+        rec.syncedAt = t->lastChangeInChain();
+        rec.partsAt = 0;
+        body->sleeping_ = false;
+        SetBodyBox(rec);
+    }
+}
+
+// Joints are (re)made whenever they or their bodies changed, from the poses of that moment.
+void PhysicsWorld::RefreshJoints(float step) {
+    World& w = world();
+    for (auto& slot : w.joints) {
+        JointRec& rec = *slot;
+        Joint* joint = rec.joint;
+        if (!joint || !rec.dirty) continue;
+        if (rec.constraint) {
+            w.dynamics->removeConstraint(rec.constraint.get());
+            rec.constraint.reset();
+        }
+        BodyRec* a = RecordOf(joint->GetComponent<Rigidbody>());
+        Rigidbody* connected = joint->connectedBody();
+        BodyRec* b = RecordOf(connected);
+        if (!a || !a->inWorld || (connected && (!b || !b->inWorld)) || a == b) continue;
+        rec.dirty = false;
+        rec.bodyA = a->body->handle_;
+        rec.bodyB = b ? b->body->handle_ : kNone;
+        btRigidBody& rigidA = *a->rigid;
+        btRigidBody& rigidB = b ? *b->rigid : btTypedConstraint::getFixedBody();
+        const btTransform poseA = rigidA.getWorldTransform();
+        const btTransform poseB = b ? rigidB.getWorldTransform() : btTransform::getIdentity();
+        const btVector3 anchor = ToBt(joint->transform()->TransformPoint(joint->anchor()));
+        if (auto* hinge = dynamic_cast<HingeJoint*>(joint)) {
+            const btVector3 axis = ToBt(joint->transform()->TransformDirection(hinge->axis()).normalized());
+            auto constraint = std::make_unique<btHingeConstraint>(
+                rigidA, rigidB, poseA.inverse() * anchor, poseB.inverse() * anchor,
+                poseA.getBasis().transpose() * axis, poseB.getBasis().transpose() * axis);
+            if (hinge->useLimits())
+                constraint->setLimit(hinge->limits().min * Mathf::Deg2Rad, hinge->limits().max * Mathf::Deg2Rad);
+            rec.constraint = std::move(constraint);
+        } else {
+            const btTransform at(btQuaternion::getIdentity(), anchor);
+            rec.constraint = std::make_unique<btFixedConstraint>(rigidA, rigidB, poseA.inverse() * at, poseB.inverse() * at);
+        }
+        if (std::isfinite(joint->breakForce())) rec.constraint->setBreakingImpulseThreshold(joint->breakForce() * step);
+        w.dynamics->addConstraint(rec.constraint.get(), true);
+    }
+}
+
+// Parts that moved against their body (an animated limb under a kinematic root) move in its compound.
+void PhysicsWorld::UpdateParts() {
+    World& w = world();
+    for (auto& slot : w.bodies) {
+        BodyRec& rec = *slot;
+        if (!rec.body || !rec.inWorld || rec.parts.empty()) continue;
+        uint64_t latest = 0;
+        for (uint32_t part : rec.parts) latest = std::max(latest, w.colliders[part]->syncedAt);
+        if (latest <= rec.partsAt) continue;
+        rec.partsAt = latest;
+        const Transform* t = rec.body->transform();
+        const Vector3 origin = t->position();
+        const Quaternion inverse = Quaternion::Inverse(t->rotation());
+        bool moved = false;
+        for (size_t k = 0; k < rec.parts.size(); ++k) {
+            const ColliderRec& part = *w.colliders[rec.parts[k]];
+            // A part on the body's own object moves only with it (a new centre rebuilds the body).
+            if (part.collider->transform() == t) continue;
+            const ShapeSpec& spec = part.spec;
+            const btTransform local(ToBt(inverse * spec.rotation), ToBt(inverse * (spec.center - origin) - rec.centerOfMass));
+            const btTransform& old = rec.compound->getChildTransform(static_cast<int>(k));
+            // Rounding from writing the body's pose back must not count as a move.
+            if ((old.getOrigin() - local.getOrigin()).length2() < 1e-10f &&
+                std::fabs(old.getRotation().dot(local.getRotation())) > 1.0f - 1e-6f)
+                continue;
+            rec.compound->updateChildTransform(static_cast<int>(k), local, false);
+            moved = true;
+        }
+        if (moved) {
+            rec.compound->recalculateLocalAabb();
+            w.dynamics->updateSingleAabb(rec.rigid.get());
+        }
+    }
+}
+
+void PhysicsWorld::Refresh(float step) {
+    World& w = world();
+    RefreshRoles();
+    RebuildBodies();
+    w.structureDirty = false;
+    SyncPoses();
+    UpdateParts();
+    RefreshJoints(step);
+    if (w.gravity != ToBt(Physics::gravity)) w.gravity = ToBt(Physics::gravity);
+}
+
+void PhysicsWorld::PushBodies(float step) {
+    World& w = world();
+    for (auto& slot : w.bodies) {
+        BodyRec& rec = *slot;
+        Rigidbody* body = rec.body;
+        if (!body || !rec.inWorld) continue;
+        btRigidBody& rigid = *rec.rigid;
+        body->stepVelocity_ = body->velocity_;
+        rec.movePosition = body->hasPendingPosition_;
+        rec.moveRotation = body->hasPendingRotation_;
+        rec.moveTo = body->pendingPosition_;
+        rec.turnTo = body->pendingRotation_;
+        body->hasPendingPosition_ = body->hasPendingRotation_ = false;
+        const bool wake = body->wake_;
+        body->wake_ = false;
+        if (rec.kinematic) {
+            body->pendingAcceleration_ = body->pendingTorque_ = Vector3::zero();
+            body->pendingAngularAcceleration_ = body->pendingTorqueImpulse_ = Vector3::zero();
+            if (rec.movePosition || rec.moveRotation) {
+                btTransform pose = rigid.getWorldTransform();
+                const Quaternion r = rec.moveRotation ? rec.turnTo : FromBt(pose.getRotation());
+                const Vector3 p = rec.movePosition ? rec.moveTo : body->transform()->position();
+                rigid.setWorldTransform(btTransform(ToBt(r), ToBt(p + r * rec.centerOfMass)));
+            }
+            continue;
+        }
+        const RigidbodyConstraints frozen = body->constraints;
+        const btVector3 linear = Factor(frozen, RigidbodyConstraints::FreezePositionX,
+                                        RigidbodyConstraints::FreezePositionY, RigidbodyConstraints::FreezePositionZ);
+        const btVector3 angular = Factor(frozen, RigidbodyConstraints::FreezeRotationX,
+                                         RigidbodyConstraints::FreezeRotationY, RigidbodyConstraints::FreezeRotationZ);
+        rigid.setLinearFactor(linear);
+        rigid.setAngularFactor(angular);
+        Vector3 spin = body->angularVelocity_ + body->pendingAngularAcceleration_ * step;
+        const float fastest = std::max(0.0f, body->maxAngularVelocity);
+        if (spin.magnitude() > fastest) spin = spin.normalized() * fastest;
+        body->velocity_ = Masked(body->velocity_, linear);
+        body->angularVelocity_ = Masked(spin, angular);
+        rigid.setLinearVelocity(ToBt(body->velocity_));
+        rigid.setAngularVelocity(ToBt(body->angularVelocity_));
+        rigid.setGravity(body->useGravity ? w.gravity : btVector3(0, 0, 0));
+        rigid.setDamping(DampingFor(body->drag, step), DampingFor(body->angularDrag, step));
+        const float still = std::sqrt(2.0f * std::max(0.0f, body->sleepThreshold));
+        rigid.setSleepingThresholds(still, still);
+        rigid.clearForces();
+        rigid.applyCentralForce(ToBt(body->pendingAcceleration_ * body->mass_));
+        rigid.applyTorque(ToBt(body->pendingTorque_));
+        if (body->pendingTorqueImpulse_ != Vector3::zero()) rigid.applyTorqueImpulse(ToBt(body->pendingTorqueImpulse_));
+        body->pendingAcceleration_ = body->pendingTorque_ = Vector3::zero();
+        body->pendingAngularAcceleration_ = body->pendingTorqueImpulse_ = Vector3::zero();
+        if (body->sleepAsked_) {
+            body->sleepAsked_ = false;
+            rigid.setLinearVelocity(btVector3(0, 0, 0));
+            rigid.setAngularVelocity(btVector3(0, 0, 0));
+            rigid.setActivationState(ISLAND_SLEEPING);
+        } else if (wake || rec.movePosition || rec.moveRotation) {
+            rigid.activate(true);
+        }
+    }
+}
+
+// After the step: dynamic bodies' poses and velocities back to the engine, parents before children,
+// so every body ends where its own motion put it even below another moving body.
+void PhysicsWorld::PullBodies() {
+    World& w = world();
+    w.order.clear();
+    for (uint32_t i = 0; i < w.bodies.size(); ++i) {
+        BodyRec& rec = *w.bodies[i];
+        if (!rec.body || !rec.inWorld) continue;
+        const bool moves = rec.kinematic ? rec.movePosition || rec.moveRotation : rec.rigid->isActive();
+        rec.body->sleeping_ = !rec.kinematic && rec.rigid->getActivationState() == ISLAND_SLEEPING;
+        if (rec.body->sleeping_) {
+            rec.body->velocity_ = rec.body->angularVelocity_ = Vector3::zero();
+        }
+        if (moves) w.order.emplace_back(Depth(rec.body->transform()), i);
+    }
+    std::sort(w.order.begin(), w.order.end());
+    for (const auto& [depth, i] : w.order) {
+        BodyRec& rec = *w.bodies[i];
+        Rigidbody* body = rec.body;
+        Transform* t = body->transform();
+        btTransform pose = rec.rigid->getWorldTransform();
+        Quaternion r = FromBt(pose.getRotation());
+        Vector3 p = FromBt(pose.getOrigin()) - r * rec.centerOfMass;
+        // A move asked by code takes the place of the step's own.
+        if (rec.moveRotation) r = rec.turnTo;
+        if (rec.movePosition) p = rec.moveTo;
+        if (rec.movePosition || rec.moveRotation) {
+            pose = btTransform(ToBt(r), ToBt(p + r * rec.centerOfMass));
+            rec.rigid->setWorldTransform(pose);
+            rec.rigid->setInterpolationWorldTransform(pose);
+        }
+        t->SetPositionAndRotation(p, r);
+        if (!rec.kinematic) {
+            body->velocity_ = FromBt(rec.rigid->getLinearVelocity());
+            body->angularVelocity_ = FromBt(rec.rigid->getAngularVelocity());
+        }
+        rec.syncedAt = t->lastChangeInChain();
+        rec.movePosition = rec.moveRotation = false;
+        rec.partsMoved = true;
+    }
+    for (auto& slot : w.joints) {
+        if (slot->joint && slot->constraint && !slot->constraint->isEnabled()) {
+            w.dynamics->removeConstraint(slot->constraint.get());
+            slot->constraint.reset();
+            Object::Destroy(slot->joint);
+        }
+    }
+    SyncPoses();
+}
+
+}  // namespace engine::detail
