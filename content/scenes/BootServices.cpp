@@ -184,6 +184,7 @@ Fenn::Analytics* BuildAnalytics() {
 }  // namespace
 
 std::vector<Fenn::Initializable*> BuildServices(bool testVersion) {
+    // Test versions log what every service is asked and answers.
     // The outside SDKs first: the services reach them from their first request.
     GameObject* sdks = GlobalRoot("Outside SDKs");
     HV::BuildPublisherSdk(sdks->transform());
@@ -191,6 +192,7 @@ std::vector<Fenn::Initializable*> BuildServices(bool testVersion) {
     GameObject::Create("Facebook", sdks->transform())->AddComponent<Fenn::FacebookSDK>();
 
     auto* ads = GlobalRoot("Ads")->AddComponent<Fenn::Ads>();
+    ads->_debugLogs = testVersion;
     ads->_interstitialCooldown = 63.0f;
     auto* testAds = AddBackend<Fenn::Test_AdService>(ads, "Test");
     testAds->_useInBuild = testVersion;
@@ -199,6 +201,7 @@ std::vector<Fenn::Initializable*> BuildServices(bool testVersion) {
 
     // The web store is unsupported on the desktop, so the test store serves every build.
     auto* purchases = GlobalRoot("Purchases")->AddComponent<Fenn::Purchases>();
+    purchases->_debugLogs = testVersion;
     auto catalog = std::make_shared<Fenn::ProductCatalog>();
     catalog->products = {{std::string(Fenn::Key_Product::no_ads), false},
                          {std::string(Fenn::Key_Product::test_consumable), true}};
@@ -208,13 +211,16 @@ std::vector<Fenn::Initializable*> BuildServices(bool testVersion) {
     AddBackend<Fenn::YandexGames_PurchaseService>(purchases, "YandexGames")->_productCatalog = catalog;
 
     Fenn::Analytics* analytics = BuildAnalytics();
+    analytics->_debugLogs = testVersion;
 
     auto* leaderboards = GlobalRoot("Leaderboards")->AddComponent<Fenn::Leaderboards>();
+    leaderboards->_debugLogs = testVersion;
     auto* board = AddBackend<Fenn::Test_LeaderboardService>(leaderboards, "Test");
     board->_useInBuild = true;
     board->_playerEntry = {"You", nullptr, 0, 1};
 
     auto* review = GlobalRoot("Review")->AddComponent<Fenn::Review>();
+    review->_debugLogs = testVersion;
     AddBackend<Fenn::Test_ReviewService>(review, "Test")->_useInBuild = true;
     AddBackend<Fenn::HLVReviewService>(review, "HLV");
     AddBackend<Fenn::YandexGames_ReviewService>(review, "YandexGames");
