@@ -1,6 +1,6 @@
 // A downloaded sheet is outside input. Any CSV text must parse and load into the translations without a
-// crash or a sanitizer report (a row short of cells is refused by an exception, which the table load
-// catches), every cell must read as a number the way loaders read them, and the loaded asset must write
+// crash or a sanitizer report (a text that is no table is refused by the sheet check, a damaged row by
+// an exception that the table load catches), every cell must read as a number the way loaders read them, and the loaded asset must write
 // a file that reads back to exactly the same data, unless it holds text that is not UTF-8, which the
 // writer refuses with a message.
 #include <cstddef>
@@ -15,6 +15,7 @@
 #include "framework/persistence/Key_Table.h"
 #include "framework/tables/CsvParcer.h"
 #include "framework/tables/DataAssets.h"
+#include "framework/tables/SheetCheck.h"
 #include "framework/tables/Table.h"
 #include "framework/tables/Table_Extensions.h"
 
@@ -34,6 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     Fenn::Table table(std::string(Fenn::Key_Table::localization_tables[0]), "fuzz", "0");
     table.SetCells(Fenn::CsvParcer::Parce(text));
+    // A text that is no CSV table with data fails the download before a loader sees it.
+    if (!Fenn::SheetCheck::Problem(text, table.cells()).empty()) return 0;
     for (int row = 0; row < table.rows(); ++row) {
         for (int column = 0; column < static_cast<int>(table.cells()[static_cast<size_t>(row)].size());
              ++column) {
@@ -45,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fenn::Strings_LocalizedData strings("localization_strings");
     try {
         strings.LoadData({{table.key(), &table}});
-    } catch (const std::out_of_range&) {
-        return 0;  // a row without its four texts: the load stops, as the table load does
+    } catch (const Fenn::SheetError&) {
+        return 0;  // a short row, a repeated key, a control character: the load stops, as the table load does
     }
     std::string error;
     const auto file = Fenn::DataAssets::ToText(strings, error);

@@ -1,12 +1,16 @@
 #include "app/zd-tables/TableTool.h"
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "engine/core/Debug.h"
@@ -173,7 +177,8 @@ public:
             if (type == engine::LogType::Error) {
                 err << "error: " << text << "\n";
             } else if (type == engine::LogType::Warning) {
-                err << "warning: " << text << "\n";
+                // What the load repaired or skipped: worth reading, but the assets are still written.
+                err << "note: " << text << "\n";
             } else if (verbose) {
                 err << text << "\n";
             }
@@ -203,6 +208,21 @@ private:
     GoogleTables* tables_;
 };
 
+constexpr const char* systemOpener = "xdg-open";
+
+bool SystemOpenerFound() {
+    const char* path = std::getenv("PATH");
+    if (!path) return false;
+    std::string_view folders(path);
+    while (!folders.empty()) {
+        const size_t colon = folders.find(':');
+        const std::string_view folder = folders.substr(0, colon);
+        if (!folder.empty() && access((std::filesystem::path(folder) / systemOpener).c_str(), X_OK) == 0) return true;
+        folders = colon == std::string_view::npos ? std::string_view() : folders.substr(colon + 1);
+    }
+    return false;
+}
+
 int OpenTable(GoogleTables& googleTables, const std::string& key, std::ostream& out, std::ostream& err) {
     googleTables._openTable = key;
     const int index = googleTables.GetTableIndex(key);
@@ -211,7 +231,16 @@ int OpenTable(GoogleTables& googleTables, const std::string& key, std::ostream& 
         return 1;
     }
     out << googleTables._tables[static_cast<size_t>(index)].checkUrl() << "\n";
-    if (!googleTables.OpenTableURL()) err << "zd-tables: no browser was opened; the address is above\n";
+    // The opener is started detached, so a missing one would not be noticed from its exit status.
+    if (!SystemOpenerFound()) {
+        err << "zd-tables: no browser was opened: the system opener " << systemOpener
+            << " is not installed (package xdg-utils); the address is above\n";
+        return 1;
+    }
+    if (!googleTables.OpenTableURL()) {
+        err << "zd-tables: no browser was opened; the address is above\n";
+        return 1;
+    }
     return 0;
 }
 

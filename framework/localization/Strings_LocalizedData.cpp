@@ -2,12 +2,14 @@
 
 #include "framework/persistence/Key_Table.h"
 #include "framework/tables/Column.h"
+#include "framework/tables/SheetCheck.h"
 
 namespace Fenn {
 
 namespace {
 
 constexpr int firstTranslationRow = 2;
+constexpr int translationColumns = 4;  // A to D
 
 bool ReadText(const DataAsset::Json& record, const char* field, std::string& into) {
     const auto found = record.find(field);
@@ -20,13 +22,19 @@ bool ReadText(const DataAsset::Json& record, const char* field, std::string& int
 
 void Strings_LocalizedData::LoadData(const TableMap& allTables) {
     // Read into a new list first: a table missing a cell leaves the stored translations as they were.
+    // A sheet that cannot be read whole throws SheetError, naming the row and column.
     std::vector<String_Translation> loaded;
     for (const std::string_view tableName : Key_Table::localization_tables) {
-        const Table& table = FindTable(allTables, tableName);
-        for (int row = firstTranslationRow; row < table.rows(); ++row) {
-            loaded.emplace_back(table.Get(row, Column::A), table.Get(row, Column::B),
-                                table.Get(row, Column::C), table.Get(row, Column::D));
+        SheetReader sheet(FindTable(allTables, tableName), firstTranslationRow, translationColumns);
+        for (int row = sheet.firstRow(); row < sheet.endRow(); ++row) {
+            std::string key;
+            if (!sheet.Key(row, ToIndex(Column::A), key)) continue;
+            std::string ru = sheet.Text(row, ToIndex(Column::B));
+            std::string en = sheet.Text(row, ToIndex(Column::C));
+            std::string tr = sheet.Text(row, ToIndex(Column::D));
+            loaded.emplace_back(std::move(key), std::move(ru), std::move(en), std::move(tr));
         }
+        sheet.ReportNotes();
     }
     _translations = std::move(loaded);
 }

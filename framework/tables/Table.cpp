@@ -8,6 +8,7 @@
 #include "engine/net/WebRequest.h"
 #include "framework/core/Core.h"
 #include "framework/tables/CsvParcer.h"
+#include "framework/tables/SheetCheck.h"
 
 namespace Fenn {
 
@@ -37,12 +38,12 @@ std::string WithId(std::string_view urlTemplate, const std::string& webId) {
 
 const std::string& Table::Get(int row, int column) const {
     if (row < 0 || row >= rows()) {
-        throw std::out_of_range("Table " + _key + ": there is no row " + std::to_string(row) + " (it has " +
+        throw std::out_of_range("Table " + _key + ": there is no row " + std::to_string(row + 1) + " (it has " +
                                 std::to_string(rows()) + " rows).");
     }
     const auto& cells = _cells[static_cast<size_t>(row)];
     if (column < 0 || column >= static_cast<int>(cells.size())) {
-        throw std::out_of_range("Table " + _key + ": row " + std::to_string(row) + " has " +
+        throw std::out_of_range("Table " + _key + ": row " + std::to_string(row + 1) + " has " +
                                 std::to_string(cells.size()) + " cells; there is no column " +
                                 ColumnName(column) + ".");
     }
@@ -72,10 +73,15 @@ engine::Routine Table::RequestData() {
     dataAccepted = true;
     if (done->result() == engine::WebRequest::Result::Success) {
         _cells = CsvParcer::Parce(done->text());
+        // A body that is no CSV table fails like a failed download, so no loader fills an asset from it.
+        errorText = SheetCheck::Problem(done->text(), _cells);
+    } else {
+        errorText = done->error();
+    }
+    if (errorText.empty()) {
         engine::Debug::Log(Internal::Core::Prefix(editorName) + "Success: " + _key);
     } else {
         error = true;
-        errorText = done->error();
         engine::Debug::LogError("Table error: " + _key + ": " + errorText);
     }
 }

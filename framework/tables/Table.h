@@ -41,7 +41,8 @@ public:
     int rows() const { return static_cast<int>(_cells.size()); }
     // Cells in row 0.
     int columns() const { return _cells.empty() ? 0 : static_cast<int>(_cells[0].size()); }
-    // A cell outside the table is a loader's programming error: throws std::out_of_range saying which.
+    // A cell outside the table is a loader's programming error: throws std::out_of_range saying which,
+    // with rows counted as the spreadsheet shows them (index 0 is row 1).
     const std::string& Get(int row, int column) const;
     const std::string& Get(int row, Column column) const { return Get(row, ToIndex(column)); }
     const std::vector<std::vector<std::string>>& cells() const { return _cells; }
@@ -53,8 +54,9 @@ public:
     // What RequestData fetches: loadUrl, or KEY.csv in the source folder when one is set.
     std::string sourceUrl() const;
 
-    // The timed download: clears the flags, fetches sourceUrl, parses the body into the cells (or sets
-    // error) and sets dataAccepted. The table must stay where it is until the routine has finished.
+    // The timed download: clears the flags, fetches sourceUrl, parses the body into the cells and sets
+    // dataAccepted. A failed request, or a body that is no CSV table with data (SheetCheck), sets error
+    // and errorText. The table must stay where it is until the routine has finished.
     engine::Routine RequestData();
 
     // Process-wide settings of the authoring tool. The service's scheme and host ("https://host"),

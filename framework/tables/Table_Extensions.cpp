@@ -16,9 +16,10 @@ constexpr int noValue = -1;
 
 bool HasNoValue(const std::string& cell) { return cell.empty() || cell.front() == '-'; }
 
+// The row as the spreadsheet shows it (index 0 is row 1).
 void LogParseError(const Table& table, std::string_view kind, const std::string& cell, int row, int column) {
     engine::Debug::LogError("Table " + table.key() + ": Error parse " + std::string(kind) + " " + cell +
-                            ", " + fmt::format("row - {0}, column - {1}.", row, ColumnName(column)));
+                            ", " + fmt::format("row - {0}, column - {1}.", row + 1, ColumnName(column)));
 }
 
 }  // namespace

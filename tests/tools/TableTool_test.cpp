@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -121,7 +122,29 @@ TEST_F(TableTool, ADryRunLoadsAndWritesNothing) {
     EXPECT_NE(out.str().find("would write " + (dataDir / "odds.json").string()), std::string::npos);
 }
 
+// A PATH that holds only an xdg-open stand-in (or nothing), for as long as the test runs.
+class SearchPath {
+public:
+    SearchPath(const std::filesystem::path& folder, bool withOpener) {
+        if (const char* path = std::getenv("PATH")) saved_ = path;
+        std::filesystem::create_directories(folder);
+        if (withOpener) {
+            std::ofstream(folder / "xdg-open") << "#!/bin/sh\nexit 0\n";
+            std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+        }
+        setenv("PATH", folder.c_str(), 1);
+    }
+    ~SearchPath() {
+        if (saved_) setenv("PATH", saved_->c_str(), 1);
+        else unsetenv("PATH");
+    }
+
+private:
+    std::optional<std::string> saved_;
+};
+
 TEST_F(TableTool, OpensTheTablesEditorAddress) {
+    const SearchPath path(scratchFolder() / "bin", true);
     std::vector<std::string> opened;
     engine::Application::SetUrlOpener([&opened](const std::string& url) {
         opened.push_back(url);
@@ -133,6 +156,13 @@ TEST_F(TableTool, OpensTheTablesEditorAddress) {
               std::vector<std::string>{"https://docs.google.com/spreadsheets/d/zombie-doc/edit#gid=7"});
     EXPECT_EQ(Run({"--open", "Shop"}), 1);
     EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(TableTool, OpeningWithoutTheSystemOpenerSaysSoAndFails) {
+    const SearchPath path(scratchFolder() / "empty-bin", false);
+    EXPECT_EQ(Run({"--open", "Zombie"}), 1);
+    EXPECT_EQ(out.str(), "https://docs.google.com/spreadsheets/d/zombie-doc/edit#gid=7\n");
+    EXPECT_NE(err.str().find("the system opener xdg-open is not installed"), std::string::npos) << err.str();
 }
 
 TEST_F(TableTool, RefusesBadCommandLinesAndTableLists) {

@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "framework/localization/String_Translation.h"
+#include "framework/tables/SheetCheck.h"
 #include "tests/common/EngineTest.h"
 
 namespace Fenn {
@@ -55,23 +56,24 @@ TEST_F(LocalizationTest, TranslationsLoadFromRowTwoOn) {
                     {"fight", "В бой", "Fight", "Savaş"},
                     {"", "", "", ""},
                     {"shop", "Магазин", "Shop", "Dükkan"}});
+    engine::LogCapture log;
     strings->LoadData({{"localization_main", &table}});
-    ASSERT_EQ(strings->_translations.size(), 3u);
+    // The row without a key is skipped with a note.
+    ASSERT_EQ(strings->_translations.size(), 2u);
     EXPECT_EQ(strings->_translations[0].key, "fight");
-    EXPECT_EQ(strings->_translations[2].tr, "Dükkan");
+    EXPECT_EQ(strings->_translations[1].tr, "Dükkan");
+    EXPECT_TRUE(log.Contains("localization_main: row 4 has no key and was skipped"));
 
-    // Only the headings: no translation. The empty key is skipped by the map.
-    strings->Initialize();
-    EXPECT_EQ(strings->translations.size(), 2u);
-    table.SetCells({{"key"}, {"Key"}});
-    strings->LoadData({{"localization_main", &table}});
-    EXPECT_TRUE(strings->_translations.empty());
+    // Only the headings is no translation table: the load fails and the stored texts stay.
+    table.SetCells({{"key", "ru", "en", "tr"}, {"Key", "Русский", "English", "Türkçe"}});
+    EXPECT_THROW(strings->LoadData({{"localization_main", &table}}), SheetError);
+    EXPECT_EQ(strings->_translations.size(), 2u);
 }
 
 TEST_F(LocalizationTest, ATranslationTableWithMissingCellsKeepsTheStoredTexts) {
     Table table("localization_main", "doc", "0");
-    table.SetCells({{"key"}, {"Key"}, {"fight", "В бой", "Fight", "Savaş"}, {""}});
-    EXPECT_THROW(strings->LoadData({{"localization_main", &table}}), std::out_of_range);
+    table.SetCells({{"key", "ru", "en", "tr"}, {"Key"}, {"fight", "В бой", "Fight", "Savaş"}, {"shop", "Магазин"}});
+    EXPECT_THROW(strings->LoadData({{"localization_main", &table}}), SheetError);
     EXPECT_THROW(strings->LoadData({}), std::out_of_range);
     EXPECT_EQ(strings->_translations.size(), 4u);
 }

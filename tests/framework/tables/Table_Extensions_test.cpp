@@ -59,9 +59,10 @@ TEST_F(Table_Extensions, ParseErrorsNameTheTableTextRowAndColumnLetter) {
     engine::LogCapture log;
     Fenn::Table_Extensions::GetFloat(table, 1, Column::B);
     Fenn::Table_Extensions::GetInt(table, 1, 1);
+    // Rows as the spreadsheet shows them: index 1 is its second line.
     EXPECT_EQ(log.Texts(engine::LogType::Error),
-              (std::vector<std::string>{"Table Levels: Error parse Float abc, row - 1, column - B.",
-                                        "Table Levels: Error parse Int abc, row - 1, column - B."}));
+              (std::vector<std::string>{"Table Levels: Error parse Float abc, row - 2, column - B.",
+                                        "Table Levels: Error parse Int abc, row - 2, column - B."}));
 }
 
 TEST_F(Table_Extensions, ColumnsBeyondZAreNamedByTheirNumber) {
@@ -70,7 +71,7 @@ TEST_F(Table_Extensions, ColumnsBeyondZAreNamedByTheirNumber) {
     table.SetCells({row, row});
     engine::LogCapture log;
     Fenn::Table_Extensions::GetInt(table, 1, 27);
-    EXPECT_TRUE(log.Contains("Table Wide: Error parse Int x, row - 1, column - 27."));
+    EXPECT_TRUE(log.Contains("Table Wide: Error parse Int x, row - 2, column - 27."));
 }
 
 TEST_F(Table_Extensions, ACellBeyondTheRowIsAProgrammingError) {
