@@ -60,6 +60,39 @@ bool AppendWhole(const std::filesystem::path& file, const std::string& text) {
     return whole;
 }
 
+// A kill in the middle of a large write can leave the last line cut short: cut it off, so the file
+// holds whole lines only. The rest of the file is never touched.
+void DropTornTail(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return;  // no file yet
+    struct stat info {};
+    off_t end = ::fstat(fd, &info) == 0 ? info.st_size : 0;
+    off_t keep = end;
+    char block[4096];
+    while (keep > 0) {
+        const off_t from =
+            keep > static_cast<off_t>(sizeof block) ? keep - static_cast<off_t>(sizeof block) : 0;
+        const ssize_t got = ::pread(fd, block, static_cast<size_t>(keep - from), from);
+        if (got <= 0) break;
+        ssize_t i = got;
+        while (i > 0 && block[i - 1] != '\n') --i;
+        if (i > 0) {
+            keep = from + i;
+            break;
+        }
+        keep = from;
+    }
+    if (keep < end) {
+        if (::ftruncate(fd, keep) == 0)
+            engine::Debug::LogWarning("Analytics SDK: " + file.string() +
+                                      " ended in a cut-off line; it was removed.");
+        else
+            engine::Debug::LogError("Analytics SDK: cannot cut the broken last line of " + file.string() +
+                                    ": " + std::strerror(errno));
+    }
+    ::close(fd);
+}
+
 }  // namespace
 
 AppMetrica* AppMetrica::Instance() { return shared->Get(); }
@@ -68,6 +101,7 @@ void AppMetrica::Awake() {
     if (Instance() && Instance() != this)
         engine::Debug::LogWarning("Analytics SDK: a second instance replaces the first.");
     *shared = this;
+    DropTornTail(engine::UserDataFolder() / FileName());
 }
 
 void AppMetrica::ReportEvent(const std::string& name, const Parameters& parameters) {

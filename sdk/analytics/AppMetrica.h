@@ -10,7 +10,8 @@
 // The analytics SDK as a desktop component: it buffers reported events and appends them as JSON
 // lines (UTC time in ISO 8601, name, parameters) to analytics.jsonl in the game's data folder, on
 // SendEventsBuffer, every 30 s of unscaled time and at quit. Each flush is one write of whole lines,
-// so killing the game loses at most the unflushed buffer and never leaves half a line.
+// so killing the game loses at most the unflushed buffer; should a kill cut that one write short,
+// the next start removes the cut-off last line, so readers only ever meet whole lines.
 //
 // Add the component to an object that lives for the whole run; Instance() is it from its Awake on.
 class AppMetrica : public engine::Behaviour {

@@ -1,6 +1,9 @@
 #include "sdk/analytics/AppMetrica.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
@@ -103,6 +106,54 @@ TEST_F(AppMetricaTest, AFullBufferDropsTheOldestEvents) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["name"], "2");
     EXPECT_EQ(lines[1]["name"], "3");
+}
+
+TEST_F(AppMetricaTest, AStartCutsOffALastLineThatAKillLeftHalfWritten) {
+    engine::Object::DestroyImmediate(sdk->gameObject());
+    std::ofstream(file()) << R"({"time":"t","name":"whole","parameters":{}})"
+                          << "\n"
+                          << R"({"time":"t","na)";
+    engine::LogCapture log;
+    sdk = engine::GameObject::Create("Analytics")->AddComponent<AppMetrica>();
+    EXPECT_EQ(log.Texts(engine::LogType::Warning).size(), 1u);
+    sdk->ReportEvent("next", {});
+    sdk->SendEventsBuffer();
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["name"], "whole");
+    EXPECT_EQ(lines[1]["name"], "next");
+}
+
+// A writer killed at random moments, over and over: after the next start every line reads whole.
+TEST_F(AppMetricaTest, KillingTheWriterAtAnyMomentLeavesOnlyWholeLinesAfterTheNextStart) {
+    const std::string payload(3000, 'x');
+    for (int round = 0; round < 12; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Each run of the game starts its own component, as a restart would.
+            auto* writer = engine::GameObject::Create("Writer")->AddComponent<AppMetrica>();
+            for (int n = 0;; ++n) {
+                for (int i = 0; i < 20; ++i)
+                    writer->ReportEvent("e" + std::to_string(n), {{"payload", payload}});
+                writer->SendEventsBuffer();
+            }
+        }
+        usleep(static_cast<useconds_t>(2000 + round * 1500));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+    }
+    engine::Object::DestroyImmediate(sdk->gameObject());
+    sdk = engine::GameObject::Create("Analytics")->AddComponent<AppMetrica>();
+    std::ifstream in(file());
+    int lines = 0;
+    for (std::string line; std::getline(in, line); ++lines) {
+        const auto event = nlohmann::json::parse(line, nullptr, false);
+        ASSERT_FALSE(event.is_discarded()) << "line " << lines << " is broken";
+        EXPECT_EQ(event["parameters"]["payload"], payload);
+    }
+    EXPECT_GT(lines, 0);
 }
 
 TEST_F(AppMetricaTest, GoingAwayWritesWhatIsLeftAndClearsTheInstance) {
