@@ -13,6 +13,7 @@
 #include <string_view>
 #include <thread>
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Locale.h"
@@ -23,6 +24,7 @@
 #include "framework/localization/Strings_LocalizedData.h"
 #include "framework/tables/DataAssets.h"
 #include "framework/tables/GoogleTables.h"
+#include "game/battle/BattleTables.h"
 #include "platform/headless/HeadlessDriver.h"
 
 namespace Fenn::Tools {
@@ -39,7 +41,8 @@ constexpr const char* usage =
     "  --config FILE    the table list (default content/data/tables.json)\n"
     "  --data-dir DIR   where the assets are read and written (default content/data)\n"
     "  --timeout S      the longest one download may take, in seconds (default 30)\n"
-    "  --verbose        also show the engine's information lines\n";
+    "  --verbose        also show the engine's information lines\n"
+    "  --version        print the version and exit\n";
 
 struct Options {
     std::string baseUrl;
@@ -51,6 +54,7 @@ struct Options {
     double timeout = Table::defaultRequestTimeout;
     bool verbose = false;
     bool help = false;
+    bool version = false;
 };
 
 struct TableList {
@@ -83,6 +87,8 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
         std::string value;
         if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
         } else if (argument == "--dry-run") {
             options.dryRun = true;
         } else if (argument == "--verbose") {
@@ -300,8 +306,11 @@ int WriteAssets(const Loadables& loadables, const Options& options, std::ostream
 }  // namespace
 
 Loadables GameLoadables() {
-    return {std::make_shared<StartSaveValues>(), std::make_shared<Strings_LocalizedData>("localization_strings"),
-            std::make_shared<Sprites_LocalizedData>("localization_sprites")};
+    Loadables loadables{std::make_shared<StartSaveValues>(),
+                        std::make_shared<Strings_LocalizedData>("localization_strings"),
+                        std::make_shared<Sprites_LocalizedData>("localization_sprites")};
+    for (auto& battle : BattleTables().Loadables()) loadables.push_back(std::move(battle));
+    return loadables;
 }
 
 int RunTableTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
@@ -314,6 +323,10 @@ int RunTableTool(const std::vector<std::string>& arguments, std::ostream& out, s
     }
     if (options.help) {
         out << usage;
+        return 0;
+    }
+    if (options.version) {
+        out << "zd-tables " << engine::Application::version() << "\n";
         return 0;
     }
     TableList list;

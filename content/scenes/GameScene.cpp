@@ -1,8 +1,12 @@
 #include "content/scenes/GameScene.h"
 
-#include "content/scenes/DemoScene.h"
+#include "content/scenes/game/Battle.h"
+#include "content/scenes/game/CameraRig.h"
+#include "content/scenes/game/Screens.h"
+#include "content/scenes/game/Yard.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/core/ControllerInitializer.h"
 #include "game/menu/AudioPlayer.h"
 #include "game/menu/Sound.h"
@@ -34,8 +38,14 @@ void BuildSound(const SoundClips& clips) {
 void BuildGameScene(const SoundClips& clips) {
     // The sound wakes first: the controller initializer starts the menu music when it wakes.
     BuildSound(clips);
-    BuildDemoScene();
-    GameObject::Create("ControllerInitializer")->AddComponent<Fenn::ControllerInitializer>();
+    GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    const game::Yard yard = game::BuildYard();
+    CameraController* camera = game::BuildCameraRig();
+    const game::MainMenuScreen menu = game::BuildMainMenuScreen();
+    const game::BattleScreen battle = game::BuildBattleScreen();
+    auto* initializer =
+        GameObject::Create("ControllerInitializer")->AddComponent<Fenn::ControllerInitializer>();
+    initializer->controllers = game::BuildBattle(yard, camera, menu, battle);
 }
 
 }  // namespace content

@@ -4,8 +4,8 @@
 
 namespace content {
 
-// The game scene: its sound, the controller initializer and, until the game's own content arrives,
-// the demo yard.
+// The game scene: its sound, the yard, the camera, the main menu and battle screens, and the battle's
+// controllers, initialized in order by the controller initializer.
 void BuildGameScene(const SoundClips& clips);
 
 }  // namespace content

@@ -87,9 +87,8 @@ struct LanguageCase {
     std::optional<Fenn::Language> option;  // --lang
     Fenn::Language expected;
     const char* culture;  // of numbers and dates: the system's, whatever --lang says
-    const char* clickLabel;
+    const char* fightLabel;
     const char* title;
-    const char* firstRow;
 };
 
 class BootLanguage : public BootScene, public ::testing::WithParamInterface<LanguageCase> {
@@ -121,9 +120,8 @@ TEST_P(BootLanguage, TheSystemLocaleOrTheOptionChoosesTheTextsAndTheSystemLocale
         engine::GameObject* label = engine::GameObject::Find(name);
         return label ? label->GetComponent<engine::Text>()->text() : "(no " + std::string(name) + ")";
     };
-    EXPECT_EQ(textOf("Click Label"), GetParam().clickLabel);
+    EXPECT_EQ(textOf("Menu Fight Button Label"), GetParam().fightLabel);
     EXPECT_EQ(textOf("Title"), GetParam().title);
-    EXPECT_EQ(textOf("Row Label"), GetParam().firstRow);
 
     // The save record's time stamps are written in the system's culture, not in the language's.
     EXPECT_EQ(engine::Locale::Current().Name(), GetParam().culture);
@@ -138,16 +136,15 @@ TEST_P(BootLanguage, TheSystemLocaleOrTheOptionChoosesTheTextsAndTheSystemLocale
     EXPECT_EQ(engine::Locale::EnUs().TryParseDateTime(stamp).has_value(), culture.Name() == "en-US") << stamp;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locales, BootLanguage,
-    ::testing::Values(LanguageCase{"ru_RU.UTF-8", std::nullopt, Fenn::Language::RU, "ru-RU", "Нажатия: 0",
-                                   "Привет, защитник!", "Строка 1"},
-                      LanguageCase{"tr_TR.UTF-8", std::nullopt, Fenn::Language::TR, "tr-TR", "Tıklamalar: 0",
-                                   "Merhaba, savunucu!", "Satır 1"},
-                      LanguageCase{"de_DE.UTF-8", std::nullopt, Fenn::Language::EN, "en-US", "Clicks: 0",
-                                   "Hello, defender!", "Row 1"},
-                      LanguageCase{"ru_RU.UTF-8", Fenn::Language::TR, Fenn::Language::TR, "ru-RU",
-                                   "Tıklamalar: 0", "Merhaba, savunucu!", "Satır 1"}));
+INSTANTIATE_TEST_SUITE_P(Locales, BootLanguage,
+                         ::testing::Values(LanguageCase{"ru_RU.UTF-8", std::nullopt, Fenn::Language::RU,
+                                                        "ru-RU", "В БОЙ!", "Зомби-оборона"},
+                                           LanguageCase{"tr_TR.UTF-8", std::nullopt, Fenn::Language::TR,
+                                                        "tr-TR", "SAVAŞ!", "Zombi Savunması"},
+                                           LanguageCase{"de_DE.UTF-8", std::nullopt, Fenn::Language::EN,
+                                                        "en-US", "FIGHT", "Zombie Defense"},
+                                           LanguageCase{"ru_RU.UTF-8", Fenn::Language::TR, Fenn::Language::TR,
+                                                        "ru-RU", "SAVAŞ!", "Zombi Savunması"}));
 
 }  // namespace
 }  // namespace content

@@ -1,4 +1,4 @@
-// Runs the real game executable with no display, clicks the demo scene's button and checks the
+// Runs the real game executable with no display, clicks the main menu's Fight button and checks the
 // captured pictures by what they show: where the scene puts things is read from the same scene
 // built headless here, so a change of layout moves the checks with it.
 #include <SDL.h>
@@ -13,11 +13,13 @@
 #include <sstream>
 #include <string>
 
-#include "content/scenes/DemoScene.h"
+#include "content/scenes/GameScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/battle/CameraController.h"
+#include "game/battle/LevelController.h"
 #include "tests/common/EngineTest.h"
 
 namespace engine {
@@ -62,12 +64,12 @@ private:
 
 bool NearWhite(SDL_Color c) { return c.r > 225 && c.g > 225 && c.b > 225; }
 
-class DemoCapture : public testing::EngineTest {
+class GameCapture : public testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         driver.SetScreenSize(kWidth, kHeight);
-        content::BuildDemoScene();
+        content::BuildGameScene({});
         Frames(2);
     }
 
@@ -108,14 +110,20 @@ protected:
     }
 };
 
-TEST_F(DemoCapture, AScriptedClickChangesTheButtonAndTheSceneIsDrawn) {
-    const Box button = BoxOf("Click Button", 12);
-    const SDL_Point click{(button.x0 + button.x1) / 2, (button.y0 + button.y1) / 2};
+TEST_F(GameCapture, MenuFightOpensTheBattleScreenOverTheYard) {
+    const Box menuFight = BoxOf("Menu Fight Button", 12);
+    // The battle's screen waits hidden in the menu: shown here only to read where its button is.
+    auto* level = GameObject::Find("Controllers")->GetComponent<LevelController>();
+    level->UICanvas->SetActive(true);
+    level->fightButton->gameObject()->SetActive(true);
+    Frames(1);
+    const Box fight = BoxOf("Fight Button", 12);
+    const SDL_Point click{(menuFight.x0 + menuFight.x1) / 2, (menuFight.y0 + menuFight.y1) / 2};
     const auto before = scratchFolder() / "before.png";
     const auto after = scratchFolder() / "after.png";
-    const std::string arguments = "--size 540x960 --frames 20 --screenshot 8:'" + before.string() +
+    const std::string arguments = "--size 540x960 --frames 90 --screenshot 8:'" + before.string() +
                                   "' --click 10:" + std::to_string(click.x) + "," + std::to_string(click.y) +
-                                  " --screenshot 20:'" + after.string() + "'";
+                                  " --screenshot 90:'" + after.string() + "'";
     ASSERT_EQ(RunGame(arguments, scratchFolder() / "game.log"), 0) << ReadFile(scratchFolder() / "game.log");
     const std::string log = ReadFile(scratchFolder() / "game.log");
     EXPECT_EQ(log.find("error: "), std::string::npos) << log;
@@ -124,38 +132,32 @@ TEST_F(DemoCapture, AScriptedClickChangesTheButtonAndTheSceneIsDrawn) {
     ASSERT_TRUE(first.ok());
     ASSERT_TRUE(second.ok());
 
-    // The label's glyphs: white pixels on the button, and a different set of them after the click.
+    // The menu's FIGHT label is drawn on its button; after the click the menu is gone and the
+    // between-days Fight button shows its label in its own place.
     const auto white = [](SDL_Color c, int, int) { return NearWhite(c); };
-    EXPECT_GT(first.Count(button, white), 150);
-    const int changed = first.Count(button, [&](SDL_Color c, int x, int y) {
-        const SDL_Color d = second.At(x, y);
-        return std::abs(c.r - d.r) + std::abs(c.g - d.g) + std::abs(c.b - d.b) > 120;
-    });
-    EXPECT_GT(changed, 40) << "the button's label did not change after the click";
+    EXPECT_GT(first.Count(menuFight, white), 150);
+    EXPECT_LT(first.Count(fight, white), 40);
+    EXPECT_GT(second.Count(fight, white), 150);
+    const auto orange = [](SDL_Color c, int, int) { return c.r > 180 && c.g > 60 && c.g < 150 && c.b < 80; };
+    EXPECT_GT(second.Count(fight, orange), 2000);
+    EXPECT_LT(second.Count(menuFight, orange), 2000);
 
-    // The Russian and Turkish greeting is drawn as text on its panel.
-    EXPECT_GT(first.Count(BoxOf("Greeting Panel", 8), white), 400);
-
-    // Each cube's colour shows where the camera projects its centre.
-    struct Cube {
-        const char* name;
-        bool (*colour)(SDL_Color);
+    // The camera has come to the between-days view: the wall's stone shows where it projects its face.
+    auto* rig = GameObject::Find("Main Camera");
+    auto* cameras = rig->GetComponent<CameraController>();
+    rig->transform()->SetLocalPosition(cameras->initialPosition);
+    rig->transform()->SetLocalRotation(cameras->initialQuaternion);
+    Camera::main()->SetFieldOfView(cameras->initialFov);
+    const Vector3 face = Camera::main()->WorldToScreenPoint({0.0f, 1.1f, 0.3f});
+    const SDL_Point p{static_cast<int>(face.x), kHeight - static_cast<int>(face.y)};
+    const auto stone = [](SDL_Color c, int, int) {
+        return std::abs(c.r - c.g) < 20 && std::abs(c.g - c.b) < 25 && c.r > 70 && c.r < 200;
     };
-    const Cube cubes[] = {
-        {"Cube Red", [](SDL_Color c) { return c.r > c.g + 50 && c.r > c.b + 50; }},
-        {"Cube Blue", [](SDL_Color c) { return c.b > c.r + 50 && c.b > c.g + 30; }},
-        {"Cube Yellow", [](SDL_Color c) { return c.r > 100 && c.g > 80 && c.b + 50 < c.g; }},
-    };
-    for (const Cube& cube : cubes) {
-        const SDL_Point p = ScreenPointOf(cube.name);
-        ASSERT_TRUE(p.x >= 4 && p.y >= 4 && p.x < kWidth - 4 && p.y < kHeight - 4) << cube.name;
-        const int matching = first.Count({p.x - 3, p.y - 3, p.x + 4, p.y + 4},
-                                         [&](SDL_Color c, int, int) { return cube.colour(c); });
-        EXPECT_GE(matching, 40) << cube.name << " is not drawn at " << p.x << "," << p.y;
-    }
+    EXPECT_GE(second.Count({p.x - 3, p.y - 3, p.x + 4, p.y + 4}, stone), 40)
+        << "no wall at " << p.x << "," << p.y;
 }
 
-TEST_F(DemoCapture, TheSameRunGivesTheSamePicture) {
+TEST_F(GameCapture, TheSameRunGivesTheSamePicture) {
     std::string pictures[2];
     for (int run = 0; run < 2; ++run) {
         const auto file = scratchFolder() / ("run" + std::to_string(run) + ".png");
@@ -167,7 +169,7 @@ TEST_F(DemoCapture, TheSameRunGivesTheSamePicture) {
     EXPECT_TRUE(pictures[0] == pictures[1]);
 }
 
-TEST_F(DemoCapture, BadArgumentsExplainThemselvesAndExitWithTwo) {
+TEST_F(GameCapture, BadArgumentsExplainThemselvesAndExitWithTwo) {
     const struct {
         const char* arguments;
         const char* message;

@@ -1,0 +1,128 @@
+#include "content/scenes/game/Battle.h"
+
+#include "content/ContentFolder.h"
+#include "content/prefabs/BattlePrefabs.h"
+#include "content/prefabs/Layers.h"
+#include "content/prefabs/ZombiePrefabs.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "framework/tables/DataAssets.h"
+#include "game/battle/BattleTables.h"
+#include "game/battle/CameraController.h"
+#include "game/battle/FightButton.h"
+#include "game/battle/HealthController.h"
+#include "game/battle/InitializatorMainMenu.h"
+#include "game/battle/LevelController.h"
+#include "game/battle/MenuFightButton.h"
+#include "game/battle/MoneyController.h"
+#include "game/menu/RoofUpgradeController.h"
+#include "game/shooting/GunUpgradeSystem.h"
+#include "game/shooting/TapInputController.h"
+#include "game/zombies/DamageTextSpawner.h"
+#include "game/zombies/EnemySpawner.h"
+
+namespace content::game {
+
+using namespace engine;
+using GameAssets::Scripts::Controllers::TapInputController;
+
+namespace {
+
+std::vector<RoofUpgradeData> RoofUpgrades() {
+    return {
+        {0, "Strong walls", "More health for the base", "roof_0", 150, 100, BonusType::Linear},
+        {1, "First aid", "Heals the base every second day", "roof_1", 200, 120, BonusType::Linear},
+        {2, "Daily pay", "More money for every day survived", "roof_2", 250, 150, BonusType::MultiplyBy5},
+        {3, "Deep freeze", "Frozen zombies walk slower", "roof_3", 300, 150, BonusType::Linear},
+        {4, "Hot stuff", "Flame and mine damage", "roof_4", 300, 200, BonusType::MultiplyBy5},
+        {5, "Savings", "More money to start a run", "roof_5", 200, 150, BonusType::MultiplyBy5},
+        {6, "Venom", "Ticking damage", "roof_6", 300, 200, BonusType::MultiplyBy5},
+        {7, "Overcharge", "Lightning damage", "roof_7", 300, 200, BonusType::MultiplyBy5},
+        {8, "Sharpening", "Damage of every trap", "roof_8", 500, 300, BonusType::MultiplyBy5},
+        {9, "Edges", "Area and saw damage", "roof_9", 300, 200, BonusType::MultiplyBy5},
+    };
+}
+
+// The battle's tables from their files; a day table naming a zombie key its zombie table lacks is
+// reported (the spawner skips such a kind).
+BattleTables LoadTables() {
+    BattleTables tables;
+    const auto folder = ContentFolder() / "data";
+    for (const auto& loadable : tables.Loadables()) Fenn::DataAssets::Load(*loadable, folder);
+    AttachZombieModels(*tables.zombies);
+    AttachZombieModels(*tables.zombiesNEW);
+    std::string error;
+    if (!tables.levels->CheckKeys(*tables.zombies, error)) Debug::LogError(error);
+    if (!tables.levelsNEW->CheckKeys(*tables.zombiesNEW, error)) Debug::LogError(error);
+    return tables;
+}
+
+}  // namespace
+
+std::vector<Ref<Fenn::Controller>> BuildBattle(const Yard& yard, CameraController* camera,
+                                               const MainMenuScreen& menu, const BattleScreen& battle) {
+    layers::ConfigureCollisions();
+    const BattleTables tables = LoadTables();
+    Camera* mainCamera = camera->_camera.Get();
+
+    GameObject* controllers = GameObject::Create("Controllers");
+    auto* roof = controllers->AddComponent<RoofUpgradeController>();
+    roof->upgradesData = RoofUpgrades();
+    auto* gun = controllers->AddComponent<GunUpgradeSystem>();
+    auto* health = controllers->AddComponent<HealthController>();
+    auto* money = controllers->AddComponent<MoneyController>();
+    auto* tap = controllers->AddComponent<TapInputController>();
+    auto* level = controllers->AddComponent<LevelController>();
+    auto* mainMenu = controllers->AddComponent<InitializatorMainMenu>();
+
+    GameObject* spawnerObject = GameObject::Create("EnemySpawner");
+    auto* spawner = spawnerObject->AddComponent<EnemySpawner>();
+    spawner->zombieDatabase = tables.zombies;
+    spawner->zombieDatabaseNEW = tables.zombiesNEW;
+    spawner->spawnPosition = yard.spawnPosition;
+    spawner->zombieTemplate = ZombieTemplate();
+    spawner->parent = yard.zombies;
+    // The zombies climb within the grid's five columns.
+    spawner->spawnAreaSize = {4.5f, 6.0f};
+
+    GameObject* texts = GameObject::Create("DamageTextSpawner");
+    auto* damageTexts = texts->AddComponent<Utils::DamageTextSpawner>();
+    damageTexts->textTemplate = DamageTextTemplate();
+    damageTexts->mainCamera = mainCamera;
+    damageTexts->_prewarm = 20;
+
+    health->healthText = battle.health;
+    health->rect = battle.healthRect;
+    health->levelController = level;
+    health->enemySpawner = spawner;
+
+    tap->enemyLayer = 1 << layers::kZombie;
+    tap->mainCamera = mainCamera;
+    tap->bulletTemplate = BulletTemplate();
+    tap->bulletSpawnPoint = yard.muzzle;
+    tap->ammoText = battle.ammo;
+    tap->reloadImage = battle.ammoRing;
+    tap->_gunUpgradeSystem = gun;
+
+    level->levelsDatabase = tables.levels;
+    level->levelsDatabaseNEW = tables.levelsNEW;
+    level->daysText = battle.day;
+    level->mainMenuCanvas = menu.canvas;
+    level->UICanvas = battle.canvas;
+    level->objectsToDisable = {battle.fight->gameObject()};
+    level->enemySpawner = spawner;
+    level->cameraController = camera;
+    level->tapInputController = tap;
+    level->fightButton = battle.fightButton;
+    battle.fight->levelController = level;
+    menu.fight->levelController = level;
+
+    // The menu state: the main menu shown, the battle's screen and the between-days controls hidden.
+    battle.canvas->SetActive(false);
+    battle.fight->gameObject()->SetActive(false);
+
+    return {roof, gun, health, money, tap, level, mainMenu};
+}
+
+}  // namespace content::game
