@@ -118,6 +118,11 @@ void HVAdsManager::Begin(Kind kind) {
     countdownDone_ = false;
     HVAdPanel* panel = PanelOf(kind);
     const char* title = kind == Kind::Interstitial ? "Advertisement" : "Rewarded ad";
+    if (availability == Availability::None) {  // the network emptied while the ad waited its delay
+        detail::Log("No interstitial to show.");
+        Finish(false);
+        return;
+    }
     if (availability == Availability::Fail) {
         state_ = State::Loading;
         secondsLeft_ = _failSeconds;

@@ -112,6 +112,16 @@ TEST_F(HVInterstitial, WaitsItsDelayAndOnlyAForcedOneIgnoresThePacing) {
     EXPECT_EQ(calls.seen.size(), 2u);
 }
 
+TEST_F(HVInterstitial, ADelayedOneEndsOnceWhenTheNetworkHasNoAdByThen) {
+    Calls calls;
+    ads().ShowInterstitial(calls.Interstitial(), 1.0f, true);
+    ads().availability = HVAdsManager::Availability::None;
+    Step(1.1);
+    EXPECT_EQ(calls.seen, Seen{"done"});
+    EXPECT_FALSE(Shown(interstitial().panel));
+    EXPECT_EQ(ads().state(), HVAdsManager::State::Idle);
+}
+
 using HVAds = SdkTest;
 
 // What each ad state does to both kinds of request: answered at once, or after a moment of loading.
