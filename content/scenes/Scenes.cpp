@@ -2,6 +2,7 @@
 
 #include "content/scenes/BootScene.h"
 #include "content/scenes/GameScene.h"
+#include "content/scenes/RagdollSample.h"
 #include "engine/core/Locale.h"
 #include "engine/core/SceneManager.h"
 
@@ -15,6 +16,7 @@ void RegisterScenes(const SoundClips& clips) {
 void LaunchGame(const SoundClips& clips) {
     engine::Locale::UseSystemCulture();
     RegisterScenes(clips);
+    if (LaunchSampleFromEnvironment()) return;  // ZD_SAMPLE=ragdoll: the physics sample instead
     engine::SceneManager::LoadScene(kBootScene);
 }
 
