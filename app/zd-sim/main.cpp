@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/common/TakeOptions.h"
 #include "app/zd-sim/RunHash.h"
 #include "content/ContentFolder.h"
 #include "content/audio/SoundSynth.h"
@@ -45,6 +46,7 @@ constexpr const char* kUsage =
     "  --profile DIR  keep the player's data (preferences, saves) in DIR; default: a temporary folder\n"
     "  --lang ru|en|tr  the game's language (default: the system's)\n"
     "  --quiet        only the summary line, not the game's log\n"
+    "  --version      print the version and exit\n"
     "  --test-version the test panels, test backends and developer controls\n";
 
 template <class T>
@@ -58,12 +60,13 @@ std::optional<T> ParseNumber(std::string_view text) {
 // Fills options from the arguments; on a bad argument prints why and returns false.
 bool ParseArguments(std::vector<std::string>& arguments, Options& options) {
     std::string error;
-    if (!Fenn::SystemLanguage_LangDefinerService::TakeLanguageOption(arguments, error)) {
-        std::fprintf(stderr, "zd-sim: %s\n%s", error.c_str(), kUsage);
-        return false;
-    }
-    Fenn::Environment::TakeTestVersionOption(arguments, error);  // test panels and developer controls
-    if (!sdk::TakeSdkOptions(arguments, error)) {  // --ads, --ab-sample, --social-init
+    // The framework's and the SDK stand-ins' options, taken wherever they stand; one line each.
+    const app::TakeOption takers[] = {
+        Fenn::SystemLanguage_LangDefinerService::TakeLanguageOption,  // --lang ru|en|tr over the system's
+        Fenn::Environment::TakeTestVersionOption,                      // test panels and developer controls
+        sdk::TakeSdkOptions,  // --ads, --ab-sample, --social-init, --sdk-open
+    };
+    if (!app::TakeOptions(takers, arguments, error)) {
         std::fprintf(stderr, "zd-sim: %s\n%s%s", error.c_str(), kUsage, sdk::SdkOptionsUsage());
         return false;
     }
@@ -81,6 +84,9 @@ bool ParseArguments(std::vector<std::string>& arguments, Options& options) {
             std::fputs(kUsage, stdout);
             std::fputs(sdk::SdkOptionsUsage(), stdout);
             std::exit(0);
+        } else if (arg == "--version") {
+            std::printf("zd-sim %s\n", engine::Application::version().c_str());
+            std::exit(0);
         } else if (arg == "--quiet") {
             options.quiet = true;
         } else if (arg == "--frames" || arg == "--seed" || arg == "--profile") {
@@ -93,8 +99,8 @@ bool ParseArguments(std::vector<std::string>& arguments, Options& options) {
                 options.profile = std::string(*text);
             } else if (arg == "--frames") {
                 const auto frames = ParseNumber<int>(*text);
-                if (!frames || *frames < 0) {
-                    std::fprintf(stderr, "zd-sim: --frames takes a whole number of frames, not '%.*s'\n",
+                if (!frames || *frames < 1) {
+                    std::fprintf(stderr, "zd-sim: --frames wants a whole number of frames, at least 1; got '%.*s'\n",
                                  static_cast<int>(text->size()), text->data());
                     return false;
                 }
@@ -139,6 +145,7 @@ int main(int argc, char** argv) {
         if (!options.quiet) std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
     });
 
+    engine::Debug::Log(engine::Application::productName() + " " + engine::Application::version());
     engine::Random::InitState(options.seed);
     engine::SetUserDataFolder(profile);
     engine::PlayerPrefs::UseFile(profile / "prefs.sqlite3");

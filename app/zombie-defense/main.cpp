@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/common/TakeOptions.h"
 #include "content/ContentFolder.h"
 #include "content/audio/SoundSynth.h"
 #include "content/scenes/Scenes.h"
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "framework/core/Environment.h"
 #include "framework/localization/SystemLanguage_LangDefinerService.h"
@@ -18,26 +20,26 @@
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     std::string error;
-    // --lang ru|en|tr chooses the language over the system's.
-    if (!Fenn::SystemLanguage_LangDefinerService::TakeLanguageOption(arguments, error)) {
-        std::cerr << "zombie-defense: " << error << "\n" << engine::LaunchOptions::Usage();
-        return 2;
-    }
-    Fenn::Environment::TakeTestVersionOption(arguments, error);  // test panels and developer controls
-    // --ads, --ab-sample and --social-init set the outside SDKs' stand-ins.
-    if (!sdk::TakeSdkOptions(arguments, error)) {
-        std::cerr << "zombie-defense: " << error << "\n" << engine::LaunchOptions::Usage() << sdk::SdkOptionsUsage();
-        return 2;
-    }
+    // The framework's and the SDK stand-ins' options, taken wherever they stand; one line each.
+    const app::TakeOption takers[] = {
+        Fenn::SystemLanguage_LangDefinerService::TakeLanguageOption,  // --lang ru|en|tr over the system's
+        Fenn::Environment::TakeTestVersionOption,                      // test panels and developer controls
+        sdk::TakeSdkOptions,  // --ads, --ab-sample, --social-init, --sdk-open
+    };
     engine::LaunchOptions options;
-    if (!engine::LaunchOptions::Parse(arguments, options, error)) {
-        std::cerr << "zombie-defense: " << error << "\n" << engine::LaunchOptions::Usage();
+    if (!app::TakeOptions(takers, arguments, error) || !engine::LaunchOptions::Parse(arguments, options, error)) {
+        std::cerr << "zombie-defense: " << error << "\n" << engine::LaunchOptions::Usage() << sdk::SdkOptionsUsage();
         return 2;
     }
     if (options.help) {
         std::cout << engine::LaunchOptions::Usage() << sdk::SdkOptionsUsage();
         return 0;
     }
+    if (options.version) {
+        std::cout << "zombie-defense " << engine::Application::version() << "\n";
+        return 0;
+    }
+    engine::Debug::Log(engine::Application::productName() + " " + engine::Application::version());
     const std::filesystem::path content = content::ContentFolder();
     engine::SdlDriver::Files files{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", content / "recipes/sprites.json"};
     engine::SdlDriver driver(options, files);

@@ -3,12 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Application.h"
+
 namespace Fenn::Internal {
 
 // The framework's version, log prefixes and the texts of its errors and messages.
 class Core {
 public:
-    static constexpr std::string_view version = "v.1.2.0";
+    // "v." and the application's version, whose one source is the build's project version.
+    static inline const std::string version = "v." + engine::Application::version();
     static constexpr std::string_view logColor = "#9D68D3";
     static constexpr std::string_view editorDebugColor = "#00B454";
 

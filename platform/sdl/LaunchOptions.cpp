@@ -1,5 +1,6 @@
 #include "platform/sdl/LaunchOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -37,6 +38,24 @@ bool ParsePoint(std::string_view text, Vector2& point) {
     return x >= 0 && y >= 0;
 }
 
+// A capture or click after the last frame would silently never happen.
+bool CheckScriptFitsTheFrames(const LaunchOptions& options, std::string& error) {
+    if (options.frames < 0) return true;
+    for (const LaunchOptions::Capture& capture : options.screenshots) {
+        if (capture.frame <= options.frames) continue;
+        error = "--screenshot " + std::to_string(capture.frame) + ":" + capture.file.string() + " is past the last frame (--frames " +
+                std::to_string(options.frames) + ")";
+        return false;
+    }
+    for (const LaunchOptions::Click& click : options.clicks) {
+        if (click.frame <= options.frames) continue;
+        error = "--click at frame " + std::to_string(click.frame) + " is past the last frame (--frames " +
+                std::to_string(options.frames) + ")";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string LaunchOptions::Usage() {
@@ -45,10 +64,12 @@ std::string LaunchOptions::Usage() {
            "  --lang ru|en|tr          the game's language (default: the system's)\n"
            "  --test-version           the test panels, test backends and developer controls\n"
            "  --size WxH               window size in pixels (default 540x960)\n"
-           "  --frames N               exit after N frames\n"
+           "  --frames N               exit after N frames (default: after the last screenshot or click,\n"
+           "                           if any are given; else when the window closes)\n"
            "  --screenshot FRAME:PATH  write a PNG of frame FRAME (from 1) to PATH; repeatable\n"
            "  --click FRAME:X,Y        press at window pixel X,Y (from the top-left) at frame FRAME and\n"
-           "                           release one frame later; repeatable\n";
+           "                           release one frame later; repeatable\n"
+           "  --version                print the version and exit\n";
 }
 
 bool LaunchOptions::Parse(const std::vector<std::string>& arguments, LaunchOptions& options, std::string& error) {
@@ -56,6 +77,10 @@ bool LaunchOptions::Parse(const std::vector<std::string>& arguments, LaunchOptio
         const std::string& name = arguments[i];
         if (name == "--help" || name == "-h") {
             options.help = true;
+            continue;
+        }
+        if (name == "--version") {
+            options.version = true;
             continue;
         }
         const bool takesValue = name == "--size" || name == "--frames" || name == "--screenshot" || name == "--click";
@@ -96,7 +121,15 @@ bool LaunchOptions::Parse(const std::vector<std::string>& arguments, LaunchOptio
             options.clicks.push_back(click);
         }
     }
-    return true;
+    return CheckScriptFitsTheFrames(options, error);
+}
+
+long long LaunchOptions::lastFrame() const {
+    if (frames >= 0 || !scripted()) return frames;
+    long long last = 0;
+    for (const Capture& capture : screenshots) last = std::max(last, capture.frame);
+    for (const Click& click : clicks) last = std::max(last, click.frame + 1);  // its release
+    return last;
 }
 
 }  // namespace engine

@@ -26,12 +26,17 @@ struct LaunchOptions {
     std::vector<Capture> screenshots;
     std::vector<Click> clicks;
     bool help = false;
+    bool version = false;
 
-    // A scripted run (a frame count, captures or clicks) steps the game at a fixed 1/60 s and does not
-    // wait between frames, so the same arguments give the same pictures.
+    // A scripted run (a frame count, captures or clicks) steps the game at a fixed 1/60 s in a hidden
+    // window, so the same arguments give the same pictures.
     bool scripted() const { return frames >= 0 || !screenshots.empty() || !clicks.empty(); }
+    // The frame after which the run ends: --frames, else the last scripted capture or click release
+    // (a hidden window has no one to close it); -1 for an ordinary run.
+    long long lastFrame() const;
 
-    // False with a message saying what was wrong and what is expected.
+    // False with a message saying what was wrong and what is expected. A repeated --size or --frames
+    // takes its last value; a capture or click past --frames is refused, since it would never happen.
     static bool Parse(const std::vector<std::string>& arguments, LaunchOptions& options, std::string& error);
     static std::string Usage();
 };

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -26,9 +27,18 @@ namespace {
 
 constexpr double kScriptedFrameSeconds = 1.0 / 60.0;
 
+// What is left of a frame's time at the target frame rate after spentSeconds.
+double PauseAfterFrame(double spentSeconds) {
+    if (Application::targetFrameRate <= 0) return 0.0;
+    return std::max(0.0, 1.0 / Application::targetFrameRate - spentSeconds);
+}
+
+void Delay(double seconds) { SDL_Delay(static_cast<Uint32>(seconds * 1000.0)); }
+
 }  // namespace
 
-SdlDriver::SdlDriver(LaunchOptions options, Files files) : options_(std::move(options)), files_(std::move(files)) {}
+SdlDriver::SdlDriver(LaunchOptions options, Files files)
+    : sleep(Delay), options_(std::move(options)), files_(std::move(files)) {}
 
 SdlDriver::~SdlDriver() {
     Application::SetDrawHook(nullptr);
@@ -241,6 +251,7 @@ int SdlDriver::Run() {
     running_ = true;
     int exitCode = 0;
     long long frame = 0;
+    const long long lastFrame = options_.lastFrame();
     Clock::time_point last = Clock::now();
     while (running_ && !Application::quitRequested()) {
         const Clock::time_point frameStart = Clock::now();
@@ -263,11 +274,11 @@ int SdlDriver::Run() {
             SaveScreenshot(ScreenshotFolder() / ("zombie-defense-" + std::string(stamp) + ".png"));
         }
         SDL_RenderPresent(renderer_);
-        if (options_.frames > 0 && frame >= options_.frames) break;
-        if (options_.scripted() || Application::targetFrameRate <= 0) continue;
-        const double budget = 1.0 / Application::targetFrameRate;
-        const double spent = std::chrono::duration<double>(Clock::now() - frameStart).count();
-        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+        if (lastFrame > 0 && frame >= lastFrame) break;
+        // Paced in every run, hidden windows and scripted runs too: nothing else (no display's vertical
+        // sync) holds a loop back from taking every core. Scripted runs still step a fixed 1/60 s.
+        const double pause = PauseAfterFrame(std::chrono::duration<double>(Clock::now() - frameStart).count());
+        if (pause > 0.0) sleep(pause);
     }
     Application::RaiseQuit();
     return exitCode;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,7 +20,7 @@ class WorldDrawer;
 
 // The desktop driver: a window, the frame loop, input, drawing, sound, haptics and screenshots.
 // Application::Frame runs once per loop with the real time elapsed (a fixed 1/60 s in scripted
-// runs), paced to Application::targetFrameRate by sleeping, never by spinning.
+// runs), every run paced to Application::targetFrameRate by sleeping, never by spinning.
 class SdlDriver {
 public:
     struct Files {
@@ -42,6 +43,9 @@ public:
     bool SaveScreenshot(const std::filesystem::path& file);
     // Where F12 puts its pictures: the pictures folder if there is one, else the game's data folder.
     static std::filesystem::path ScreenshotFolder();
+    // How the loop waits out the rest of a frame's time (SDL_Delay); a test may record the waits.
+    std::function<void(double seconds)> sleep;
+
     // The window (after Start), for whoever must act on it as a player would: resize it, say.
     SDL_Window* window() const { return window_; }
 

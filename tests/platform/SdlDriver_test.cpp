@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "tests/common/EngineTest.h"
 
 namespace engine {
@@ -142,6 +144,31 @@ TEST_F(SdlDriverTest, TheScreenFollowsTheWindowSize) {
     EXPECT_EQ(driver.Run(), 0);
     EXPECT_EQ(Screen::width(), 300);
     EXPECT_EQ(Screen::height(), 180);
+}
+
+// A hidden window has no one to close it and no display to hold its loop back.
+TEST_F(SdlDriverTest, AScreenshotOnlyRunEndsAfterItsPictureAndWaitsBetweenFrames) {
+    LaunchOptions options = SmallWindow(-1);
+    const std::filesystem::path picture = scratchFolder() / "three.png";
+    options.screenshots.push_back({3, picture});
+    SdlDriver driver(options, files());
+    ASSERT_TRUE(driver.Start());
+    const int targetFrameRate = Application::targetFrameRate;
+    Application::targetFrameRate = 1;  // a second a frame: every frame here takes far less
+    std::vector<double> pauses;
+    driver.sleep = [&pauses](double seconds) { pauses.push_back(seconds); };
+    const int firstFrame = Time::frameCount();
+
+    EXPECT_EQ(driver.Run(), 0);
+    Application::targetFrameRate = targetFrameRate;
+    EXPECT_TRUE(std::filesystem::exists(picture));
+    EXPECT_EQ(Time::frameCount() - firstFrame, 3);
+    // The last frame ends the run at once; the two before it wait out the rest of their second.
+    ASSERT_EQ(pauses.size(), 2u);
+    for (const double pause : pauses) {
+        EXPECT_GT(pause, 0.5);
+        EXPECT_LE(pause, 1.0);
+    }
 }
 
 }  // namespace

@@ -165,6 +165,11 @@ TEST_F(TableTool, OpeningWithoutTheSystemOpenerSaysSoAndFails) {
     EXPECT_NE(err.str().find("the system opener xdg-open is not installed"), std::string::npos) << err.str();
 }
 
+TEST_F(TableTool, PrintsTheBuildsVersion) {
+    EXPECT_EQ(Run({"--version"}), 0);
+    EXPECT_EQ(out.str(), "zd-tables " + engine::Application::version() + "\n");
+}
+
 TEST_F(TableTool, RefusesBadCommandLinesAndTableLists) {
     for (const std::vector<std::string>& arguments :
          std::vector<std::vector<std::string>>{{"--base-url"},
