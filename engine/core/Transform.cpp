@@ -30,7 +30,9 @@ std::vector<Transform*>& Transform::SiblingList() const {
 
 void Transform::MarkChanged() {
     hasChanged = true;
+    const uint64_t previous = changedAt_;
     changedAt_ = ++changeCount_;
+    if (changeObserver) changeObserver(this, previous);
 }
 
 void Transform::SetLocalPosition(const Vector3& value) {

@@ -87,6 +87,11 @@ public:
         return latest;
     }
 
+    // Told of every change, with the count of this transform's own previous change: the physics keeps
+    // the world poses of its colliders in step from it, without scanning them all.
+    using ChangeObserver = void (*)(Transform* changed, uint64_t previousChange);
+    static inline ChangeObserver changeObserver = nullptr;
+
 protected:
     // Subtypes (the UI's rectangle transform) hear about parent and sibling changes: keptLocalPosition
     // when the local position was left as it was (SetParent without worldPositionStays, a sibling

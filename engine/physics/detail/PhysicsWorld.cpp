@@ -42,6 +42,15 @@ const bool registered = ProcessState::Register([] {
     }
 });
 
+// Only a transform's first change since the last sync is listed; a full sync that is due anyway
+// looks at everything.
+void OnTransformChanged(Transform* changed, uint64_t previousChange) {
+    World& w = world();
+    if (w.structureDirty || (w.liveColliders == 0 && w.liveBodies == 0) || previousChange > w.syncedStamp) return;
+    w.moved.emplace_back(changed);
+}
+const bool observing = (Transform::changeObserver = &OnTransformChanged, true);
+
 void RunPhysicsStep() { PhysicsWorld::Step(Time::fixedDeltaTime); }
 const bool hooked = FrameHooks::Add(FramePhase::PhysicsStep, &RunPhysicsStep);
 
@@ -248,6 +257,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     rec.collider = collider;
     rec.id = collider->GetInstanceID();
     collider->handle_ = index;
+    ++w.liveColliders;
     w.structureDirty = true;
 }
 
@@ -270,6 +280,7 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
     rec = ColliderRec();
     w.freeColliders.push_back(collider->handle_);
     collider->handle_ = kNone;
+    --w.liveColliders;
     w.structureDirty = true;
 }
 
@@ -287,6 +298,7 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     rec = BodyRec();
     rec.body = body;
     body->handle_ = index;
+    ++w.liveBodies;
     w.structureDirty = true;
 }
 
@@ -319,6 +331,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
     rec = BodyRec();
     w.freeBodies.push_back(index);
     body->handle_ = kNone;
+    --w.liveBodies;
     w.structureDirty = true;
 }
 

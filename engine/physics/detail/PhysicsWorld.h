@@ -66,6 +66,9 @@ private:
     static void RebuildBodies();
     static void RefreshJoints(float step);
     static void UpdateParts();
+
+public:
+    // A collider's shape where its transform is now (its subtypes keep this to themselves).
     static void Describe(const Collider* collider, ShapeSpec& shape);
 };
 

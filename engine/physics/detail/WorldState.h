@@ -16,6 +16,7 @@
 #include "engine/physics/detail/ShapeSpec.h"
 
 namespace engine {
+class Transform;
 class Behaviour;
 class Collider;
 class Joint;
@@ -123,6 +124,12 @@ struct World {
     std::vector<uint32_t> freeJoints;
 
     bool structureDirty = true;  // something was added, removed or reshaped since the last sync
+    int liveColliders = 0;
+    int liveBodies = 0;
+    // Transforms changed since the last pose sync (each once), when no full sync is due anyway.
+    std::vector<Ref<Transform>> moved;
+    std::vector<Transform*> walk;
+    std::vector<uint32_t> touchedBodies;
     uint64_t syncedStamp = 0;    // the transforms' change count at the last pose sync
     bool dispatching = false;
     btVector3 gravity{0, 0, 0};

@@ -70,7 +70,11 @@ void SetBodyBox(BodyRec& rec) {
         return;
     }
     Bounds box = WorldBounds(w.colliders[rec.parts[0]]->spec);
-    for (uint32_t part : rec.parts) box.Encapsulate(WorldBounds(w.colliders[part]->spec));
+    for (uint32_t part : rec.parts) {
+        // A part that holds no number is left out now and taken out at the next step.
+        if (!w.colliders[part]->spec.Finite()) return;
+        box.Encapsulate(WorldBounds(w.colliders[part]->spec));
+    }
     SetBox(rec.rigid.get(), box);
 }
 
@@ -98,6 +102,7 @@ void TakeOut(uint32_t index) {
 
 void PlaceOwnObject(ColliderRec& rec) {
     World& w = world();
+    if (!rec.spec.Finite()) return;  // nowhere to be: out of the world until its transform has numbers
     if (!rec.object) {
         rec.object = std::make_unique<btCollisionObject>();
         rec.object->setUserIndex(static_cast<int>(OwnerKind::Collider));
@@ -139,6 +144,14 @@ Vector3 Masked(const Vector3& v, const btVector3& factor) {
     return {v.x * factor.x(), v.y * factor.y(), v.z * factor.z()};
 }
 
+// A body whose transform holds no number stays out of the world until it does again.
+bool FinitePose(const Transform* t) {
+    const Vector3 p = t->position();
+    const Quaternion r = t->rotation();
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) && std::isfinite(r.x) &&
+           std::isfinite(r.y) && std::isfinite(r.z) && std::isfinite(r.w);
+}
+
 int Depth(const Transform* t) {
     int depth = 0;
     for (t = t->parent(); t; t = t->parent()) ++depth;
@@ -149,54 +162,101 @@ int Depth(const Transform* t) {
 
 void PhysicsWorld::Describe(const Collider* collider, ShapeSpec& shape) { collider->Describe(shape); }
 
-// Brings every collider's world shape up to date, and the library's boxes with them. Cheap when no
-// transform changed since the last call.
+namespace {
+
+void SyncCollider(ColliderRec& rec) {
+    World& w = world();
+    if (!rec.collider || !Stale(rec)) return;
+    PhysicsWorld::Describe(rec.collider, rec.spec);
+    rec.syncedAt = rec.collider->transform()->lastChangeInChain();
+    if (!SameDims(rec.spec, rec.built)) {
+        rec.shapeDirty = true;
+        w.structureDirty = true;
+    }
+    if (rec.role == Role::BodyPart) {
+        if (rec.body != kNone) {
+            BodyRec& body = *w.bodies[rec.body];
+            if (!body.partsMoved) w.touchedBodies.push_back(rec.body);
+            body.partsMoved = true;
+        }
+    } else if (rec.inWorld && rec.spec.Finite()) {
+        rec.object->setWorldTransform(PoseOf(rec.spec));
+        SetBox(rec.object.get(), WorldBounds(rec.spec));
+    }
+}
+
+void SyncBody(uint32_t index) {
+    World& w = world();
+    BodyRec& rec = *w.bodies[index];
+    if (!rec.body || !rec.inWorld) return;
+    const Transform* t = rec.body->transform();
+    if (t->lastChangeInChain() <= rec.syncedAt) return;
+    if (!FinitePose(t)) {
+        TakeOut(index);
+        w.structureDirty = true;
+        return;
+    }
+    // Moved by code: a dynamic body jumps there; a kinematic one travels there in the next step, so
+    // the solver sees its speed and pushes what is in its way.
+    const btTransform pose = BodyPose(rec);
+    rec.rigid->setWorldTransform(pose);
+    if (!rec.kinematic) {
+        rec.rigid->setInterpolationWorldTransform(pose);
+        rec.rigid->activate(true);
+    }
+    rec.syncedAt = t->lastChangeInChain();
+    if (!rec.partsMoved) w.touchedBodies.push_back(index);
+    rec.partsMoved = true;
+}
+
+// The colliders and bodies on a moved transform and below it.
+void SyncBelow(Transform* moved) {
+    World& w = world();
+    w.walk.clear();
+    w.walk.push_back(moved);
+    while (!w.walk.empty()) {
+        Transform* t = w.walk.back();
+        w.walk.pop_back();
+        for (const auto& component : t->gameObject()->components()) {
+            if (auto* collider = dynamic_cast<Collider*>(component.get())) {
+                const uint32_t handle = PhysicsWorld::HandleOf(collider);
+                if (handle != kNone) SyncCollider(*w.colliders[handle]);
+            } else if (auto* body = dynamic_cast<Rigidbody*>(component.get())) {
+                const uint32_t handle = PhysicsWorld::HandleOf(body);
+                if (handle != kNone) SyncBody(handle);
+            }
+        }
+        for (int i = 0; i < t->childCount(); ++i) w.walk.push_back(t->GetChild(i));
+    }
+}
+
+}  // namespace
+
+// Brings every moved collider's world shape up to date, and the library's boxes with them: only those
+// below transforms that changed since the last sync, unless something was added or reshaped.
 void PhysicsWorld::SyncPoses() {
     World& w = world();
     if (w.structureDirty) {
         RefreshRoles();
         RebuildBodies();
         w.structureDirty = false;
+        w.moved.clear();
+        for (auto& slot : w.colliders) SyncCollider(*slot);
+        for (uint32_t i = 0; i < w.bodies.size(); ++i) SyncBody(i);
     } else if (Transform::changeCount() == w.syncedStamp) {
+        w.moved.clear();
         return;
+    } else {
+        for (const Ref<Transform>& ref : w.moved)
+            if (Transform* t = ref.Get()) SyncBelow(t);
+        w.moved.clear();
     }
-    for (auto& slot : w.colliders) {
-        ColliderRec& rec = *slot;
-        if (!rec.collider || !Stale(rec)) continue;
-        Describe(rec.collider, rec.spec);
-        rec.syncedAt = rec.collider->transform()->lastChangeInChain();
-        if (!SameDims(rec.spec, rec.built)) {
-            rec.shapeDirty = true;
-            w.structureDirty = true;
-        }
-        if (rec.role == Role::BodyPart) {
-            if (rec.body != kNone) w.bodies[rec.body]->partsMoved = true;
-        } else if (rec.inWorld && rec.spec.Finite()) {
-            rec.object->setWorldTransform(PoseOf(rec.spec));
-            SetBox(rec.object.get(), WorldBounds(rec.spec));
-        }
+    for (uint32_t index : w.touchedBodies) {
+        BodyRec& rec = *w.bodies[index];
+        rec.partsMoved = false;
+        if (rec.body && rec.inWorld) SetBodyBox(rec);
     }
-    for (auto& slot : w.bodies) {
-        BodyRec& rec = *slot;
-        if (!rec.body || !rec.inWorld) continue;
-        const Transform* t = rec.body->transform();
-        if (t->lastChangeInChain() > rec.syncedAt) {
-            // Moved by code: a dynamic body jumps there; a kinematic one travels there in the next
-            // step, so the solver sees its speed and pushes what is in its way.
-            const btTransform pose = BodyPose(rec);
-            rec.rigid->setWorldTransform(pose);
-            if (!rec.kinematic) {
-                rec.rigid->setInterpolationWorldTransform(pose);
-                rec.rigid->activate(true);
-            }
-            rec.syncedAt = t->lastChangeInChain();
-            rec.partsMoved = true;
-        }
-        if (rec.partsMoved) {
-            SetBodyBox(rec);
-            rec.partsMoved = false;
-        }
-    }
+    w.touchedBodies.clear();
     w.syncedStamp = Transform::changeCount();
 }
 
@@ -207,9 +267,9 @@ void PhysicsWorld::RefreshRoles() {
         ColliderRec& rec = *w.colliders[i];
         Collider* collider = rec.collider;
         if (!collider) continue;
+        // The pose itself is copied in by the sync that follows (syncedAt stays behind for it).
         if (Stale(rec) || rec.shapeDirty) {
             Describe(collider, rec.spec);
-            rec.syncedAt = collider->transform()->lastChangeInChain();
             if (!SameDims(rec.spec, rec.built)) rec.shapeDirty = true;
         }
         const bool active = collider->isActiveAndEnabled() && rec.spec.Finite();
@@ -250,7 +310,7 @@ void PhysicsWorld::RebuildBodies() {
     for (uint32_t i = 0; i < w.bodies.size(); ++i) {
         BodyRec& rec = *w.bodies[i];
         if (!rec.body) continue;
-        const bool active = rec.body->gameObject()->activeInHierarchy();
+        const bool active = rec.body->gameObject()->activeInHierarchy() && FinitePose(rec.body->transform());
         if (!rec.dirty && (rec.inWorld != active || rec.kinematic != rec.body->isKinematic ||
                            rec.mass != rec.body->mass()))
             TakeOut(i);
@@ -269,7 +329,7 @@ void PhysicsWorld::RebuildBodies() {
         if (!rec.body || !rec.dirty) continue;
         rec.dirty = false;
         Rigidbody* body = rec.body;
-        if (!body->gameObject()->activeInHierarchy()) continue;
+        if (!body->gameObject()->activeInHierarchy() || !FinitePose(body->transform())) continue;
         const Transform* t = body->transform();
         const Vector3 origin = t->position();
         const Quaternion inverse = Quaternion::Inverse(t->rotation());
@@ -407,11 +467,11 @@ void PhysicsWorld::UpdateParts() {
     }
 }
 
+// Before a step everything is looked at: flags such as isTrigger, enabled or a body's kind are plain
+// values, noticed here.
 void PhysicsWorld::Refresh(float step) {
     World& w = world();
-    RefreshRoles();
-    RebuildBodies();
-    w.structureDirty = false;
+    w.structureDirty = true;
     SyncPoses();
     UpdateParts();
     RefreshJoints(step);
@@ -517,7 +577,6 @@ void PhysicsWorld::PullBodies() {
         }
         rec.syncedAt = t->lastChangeInChain();
         rec.movePosition = rec.moveRotation = false;
-        rec.partsMoved = true;
     }
     for (auto& slot : w.joints) {
         if (slot->joint && slot->constraint && !slot->constraint->isEnabled()) {
