@@ -36,6 +36,7 @@
 #include "framework/tables/DataAssets.h"
 #include "framework/tables/GoogleTables.h"
 #include "framework/persistence/Prefs_SaveService.h"
+#include "framework/persistence/SaveProblem_BootStatus.h"
 #include "framework/persistence/SavesCheck_Info.h"
 #include "framework/persistence/Saves.h"
 #include "framework/persistence/StartSaveValues.h"
@@ -137,6 +138,14 @@ void BuildDebugPanel(engine::Transform* canvas) {
                                        40, engine::Color::white());
 }
 
+// One line for the player when progress cannot be saved; hidden while saving works.
+void BuildSaveProblemNotice(engine::Transform* canvas) {
+    engine::RectTransform* notice = ui::Rect(canvas, "Save Problem", {0.5f, 0.0f}, {0.0f, 120.0f}, {900.0f, 60.0f});
+    auto* status = notice->gameObject()->AddComponent<Fenn::Internal::SaveProblem_BootStatus>();
+    status->_text = ui::Label(notice, "Save Problem Label", "", 36, engine::Color(1.0f, 0.45f, 0.35f, 1.0f));
+    status->_text->gameObject()->SetActive(false);
+}
+
 // The boot screen: which initializables are still working, and the framework's version. It lives on
 // with the framework; the list hides itself once the game scene is asked for.
 void BuildBootScreen(Fenn::Startup* startup, Fenn::LangDefiner* definer, Fenn::Saves* saves) {
@@ -170,6 +179,7 @@ void BuildBootScreen(Fenn::Startup* startup, Fenn::LangDefiner* definer, Fenn::S
     definer->_onLanguageDefined.AddListener(languageStatus, &Fenn::Internal::DefinedLanguage_BootStatus::SetLanguage);
 
     BuildDebugPanel(canvas);
+    BuildSaveProblemNotice(canvas);
 
     engine::RectTransform* version = ui::Rect(canvas, "Version", {1.0f, 0.0f}, {-130.0f, 40.0f}, {240.0f, 60.0f});
     ui::Label(version, "Version Label", "", 32, engine::Color(1.0f, 1.0f, 1.0f, 0.6f))

@@ -24,4 +24,12 @@ bool MemoryPrefsStore::Commit(const PrefsBatch& batch) {
     return true;
 }
 
+bool MemoryPrefsStore::Copy(const std::string& from, const std::string& to) {
+    const auto found = backing_->find(from);
+    if (found == backing_->end() || backing_->contains(to)) return false;
+    const PrefValue value = found->second;
+    backing_->emplace(to, value);
+    return true;
+}
+
 }  // namespace engine

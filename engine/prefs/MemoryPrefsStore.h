@@ -18,6 +18,8 @@ public:
     bool IsOpen() const override { return true; }
     PrefsTable Load() override;
     bool Commit(const PrefsBatch& batch) override;
+    bool Copy(const std::string& from, const std::string& to) override;
+    std::string location() const override { return "memory"; }
 
 private:
     std::shared_ptr<PrefsTable> backing_;

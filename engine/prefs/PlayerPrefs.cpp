@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <exception>
+#include <set>
 #include <utility>
 
 #include "engine/core/Debug.h"
@@ -18,6 +19,8 @@ struct State {
     std::unique_ptr<PrefsStore> store;
     PrefsTable values;
     PrefsBatch pending;
+    // Stored keys whose values could not be read; writing one replaces it.
+    std::set<std::string, std::less<>> unreadable;
 
     State() {
         // The log's own storage is a function-local static too. Touching it first makes it outlive this
@@ -67,6 +70,7 @@ bool CloseStore(State& state) {
     state.store.reset();
     state.values.clear();
     state.pending = {};
+    state.unreadable.clear();
     return saved;
 }
 
@@ -78,6 +82,7 @@ const bool registered = ProcessState::Register([] {
     state.store.reset();
     state.values.clear();
     state.pending = {};
+    state.unreadable.clear();
 });
 
 void Install(std::unique_ptr<PrefsStore> store) {
@@ -87,6 +92,7 @@ void Install(std::unique_ptr<PrefsStore> store) {
     state.store = std::move(store);
     const bool loaded = Guarded("load", [&] {
         state.values = state.store->Load();
+        for (std::string& key : state.store->unreadableKeys()) state.unreadable.insert(std::move(key));
         return true;
     });
     // Saving into a store whose table could not be read could overwrite what it holds.
@@ -101,6 +107,7 @@ State& Opened() {
 
 void Set(std::string_view key, PrefValue value) {
     State& state = Opened();
+    if (const auto found = state.unreadable.find(key); found != state.unreadable.end()) state.unreadable.erase(found);
     state.values.insert_or_assign(std::string(key), value);
     state.pending.changes.insert_or_assign(std::string(key), std::move(value));
 }
@@ -144,6 +151,10 @@ bool PlayerPrefs::HasKey(std::string_view key) { return Opened().values.contains
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
     State& state = Opened();
+    if (const auto found = state.unreadable.find(key); found != state.unreadable.end()) {
+        state.unreadable.erase(found);
+        state.pending.changes.insert_or_assign(std::string(key), std::nullopt);
+    }
     const auto found = state.values.find(key);
     // The in-memory table mirrors the store plus pending changes, so an absent key needs no delete.
     if (found == state.values.end()) return;
@@ -154,9 +165,47 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
 void PlayerPrefs::DeleteAll() {
     State& state = Opened();
     state.values.clear();
+    state.unreadable.clear();
     state.pending.clearAll = true;
     state.pending.changes.clear();
 }
+
+PlayerPrefs::Kind PlayerPrefs::KindOf(std::string_view key) {
+    State& state = Opened();
+    const auto found = state.values.find(key);
+    if (found != state.values.end()) {
+        if (std::holds_alternative<std::string>(found->second)) return Kind::String;
+        return std::holds_alternative<int>(found->second) ? Kind::Int : Kind::Float;
+    }
+    return state.unreadable.contains(key) ? Kind::Unreadable : Kind::Missing;
+}
+
+bool PlayerPrefs::KeepCopy(std::string_view key, std::string_view copyKey) {
+    State& state = Opened();
+    if (KindOf(copyKey) != Kind::Missing) {
+        Debug::LogError(fmt::format("PlayerPrefs: '{}' is not copied to '{}': that key is taken", key, copyKey));
+        return false;
+    }
+    const std::string from(key);
+    const std::string to(copyKey);
+    if (!Guarded("copy", [&] { return state.store->Copy(from, to); })) return false;
+    // The mirror follows when it knows the stored value: an unsaved change to key is not in the copy.
+    if (state.unreadable.contains(key)) {
+        state.unreadable.insert(to);
+    } else if (const auto found = state.values.find(key);
+               found != state.values.end() && !state.pending.changes.contains(key) && !state.pending.clearAll) {
+        const PrefValue value = found->second;
+        state.values.insert_or_assign(to, value);
+    }
+    return true;
+}
+
+bool PlayerPrefs::CanSave() {
+    State& state = Opened();
+    return state.store->IsWritable();
+}
+
+std::string PlayerPrefs::Location() { return Opened().store->location(); }
 
 bool PlayerPrefs::Save() { return CommitPending(Opened()); }
 

@@ -21,6 +21,9 @@ namespace engine {
 // Nothing here throws. Main thread only.
 class PlayerPrefs {
 public:
+    // What the store holds under a key.
+    enum class Kind { Missing, String, Int, Float, Unreadable };
+
     static void SetString(std::string_view key, std::string_view value);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
     static void SetInt(std::string_view key, int value);
@@ -30,6 +33,18 @@ public:
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
 
     static bool HasKey(std::string_view key);
+    // The type a key's value was written with; Unreadable for a value stored by another program in a
+    // form none of the getters reads (they give their default, and HasKey is false). Writing the key
+    // replaces it.
+    static Kind KindOf(std::string_view key);
+    // Copies the value saved under key, exactly as stored (an unreadable one too), to the new key
+    // copyKey, at once and on disk; never over a copyKey that exists. Changes to key not yet saved are
+    // not part of the copy. False (logged by the store) when it could not be made.
+    static bool KeepCopy(std::string_view key, std::string_view copyKey);
+    // Whether saves reach the store now: false when it could not be opened or can only be read.
+    static bool CanSave();
+    // Where the store keeps its table (the file's path), for messages.
+    static std::string Location();
     static void DeleteKey(std::string_view key);
     // Removes every key; the store is emptied at the next Save.
     static void DeleteAll();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -37,6 +38,17 @@ public:
 
     // Applies the whole batch or none of it. Returns false (after logging why) when nothing was applied.
     virtual bool Commit(const PrefsBatch& batch) = 0;
+
+    // False while commits cannot reach the backing (it could not be opened, or it can only be read).
+    virtual bool IsWritable() const { return IsOpen(); }
+    // Keys the backing holds whose values Load could not read (written by another program in a form
+    // that is not a string, an int or a float). They stay stored as they are until written.
+    virtual std::vector<std::string> unreadableKeys() const { return {}; }
+    // Copies the committed value of from, exactly as stored, to the new key to, as one commit. False
+    // (after logging why) when from is not stored, to already is, or nothing could be written.
+    virtual bool Copy(const std::string& /*from*/, const std::string& /*to*/) { return false; }
+    // Where the table is kept, for messages.
+    virtual std::string location() const { return "the preference store"; }
 };
 
 }  // namespace engine

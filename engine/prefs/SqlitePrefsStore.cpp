@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <climits>
 #include <system_error>
@@ -51,13 +52,91 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
     return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
 }
 
+// Whether this process may write the file and the folder where WAL mode keeps its side files.
+bool CanWrite(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    return access(file.c_str(), W_OK) == 0 && access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+std::filesystem::path SideFile(const std::filesystem::path& file, const char* suffix) {
+    return std::filesystem::path(file.string() + suffix);
+}
+
+bool HasContent(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    return !error && size > 0;
+}
+
+// A path inside a file: URI, with the characters that URIs give a meaning escaped.
+std::string UriPath(const std::filesystem::path& file) {
+    std::string uri;
+    for (const char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else uri.push_back(c);
+    }
+    return uri;
+}
+
 }  // namespace
 
 SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path path)
     : SqlitePrefsStore(std::move(path), Options{}) {}
 
-SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path path, Options options) : path_(std::move(path)) {
-    if (CreateFolder() && Connect(options) && CheckIntegrity()) Configure(options);
+SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path path, Options options)
+    : path_(std::move(path)), options_(options) {
+    if (!CreateFolder()) return;
+    std::error_code error;
+    if (std::filesystem::exists(path_, error) && !CanWrite(path_)) {
+        OpenReadOnly();
+        return;
+    }
+    OpenReadWrite();
+}
+
+void SqlitePrefsStore::OpenReadWrite() {
+    RepairSideFiles();
+    if (Connect(options_) && CheckIntegrity()) Configure(options_);
+}
+
+bool SqlitePrefsStore::OpenReadOnly() {
+    // Immutable reading touches nothing beside the file; a log with content must be read the usual way.
+    const std::string uri = "file:" + UriPath(path_) + (HasContent(SideFile(path_, "-wal")) ? "?mode=ro" : "?mode=ro&immutable=1");
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(uri.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        FailOpen(db_ ? sqlite3_errmsg(db_) : "out of memory", false);
+        return false;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    if (!CheckIntegrity()) return false;
+    readOnly_ = true;
+    Debug::LogError(fmt::format("PlayerPrefs: {} can be read but not written. Progress is kept in memory and saved "
+                                "as soon as the file can be written again: make the file and its folder writable "
+                                "(for example chmod u+w).",
+                                path_.string()));
+    return true;
+}
+
+bool SqlitePrefsStore::ReopenForWriting() {
+    if (!CanWrite(path_)) return false;
+    Close();
+    readOnly_ = false;
+    OpenReadWrite();
+    if (!db_) return false;  // FailOpen said why
+    Debug::Log(fmt::format("PlayerPrefs: {} can be written again; saving what was kept in memory.", path_.string()));
+    return true;
+}
+
+void SqlitePrefsStore::RepairSideFiles() {
+    std::error_code error;
+    const auto mode = std::filesystem::status(path_, error).permissions();
+    if (error) return;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::filesystem::path side = SideFile(path_, suffix);
+        if (!std::filesystem::exists(side, error) || CanWrite(side)) continue;
+        std::filesystem::permissions(side, mode | std::filesystem::perms::owner_write, error);
+        if (!error) Debug::Log(fmt::format("PlayerPrefs: {} was left read-only; it can be written again.", side.string()));
+    }
 }
 
 SqlitePrefsStore::~SqlitePrefsStore() { Close(); }
@@ -148,6 +227,7 @@ void SqlitePrefsStore::Close() {
 
 PrefsTable SqlitePrefsStore::Load() {
     PrefsTable table;
+    unreadable_.clear();
     if (!db_) return table;
     sqlite3_stmt* select = nullptr;
     if (!Prepare("SELECT key, value FROM prefs", &select)) return table;
@@ -162,7 +242,9 @@ PrefsTable SqlitePrefsStore::Load() {
     return {};
 }
 
-void SqlitePrefsStore::ReadRow(sqlite3_stmt* select, PrefsTable& table) const {
+std::vector<std::string> SqlitePrefsStore::unreadableKeys() const { return unreadable_; }
+
+void SqlitePrefsStore::ReadRow(sqlite3_stmt* select, PrefsTable& table) {
     std::string key = ColumnText(select, 0);
     switch (sqlite3_column_type(select, 1)) {
         case SQLITE_TEXT: table.insert_or_assign(std::move(key), ColumnText(select, 1)); return;
@@ -178,6 +260,7 @@ void SqlitePrefsStore::ReadRow(sqlite3_stmt* select, PrefsTable& table) const {
         default: break;
     }
     // Written by something else; the rest of the table is still good, so only this row is skipped.
+    unreadable_.push_back(key);
     Debug::LogWarning(fmt::format("PlayerPrefs: {}: skipped key '{}', its value is not a string, an int or a "
                                   "float",
                                   path_.string(), key));
@@ -198,6 +281,8 @@ bool SqlitePrefsStore::Run(const char* sql) {
 }
 
 bool SqlitePrefsStore::Commit(const PrefsBatch& batch) {
+    // Quiet while the file stays read-only: that was said once, when it opened.
+    if (readOnly_ && !ReopenForWriting()) return false;
     if (!db_) return false;
     bool ok = Run("BEGIN IMMEDIATE");
     if (ok && batch.clearAll) ok = Run("DELETE FROM prefs");
@@ -211,6 +296,24 @@ bool SqlitePrefsStore::Commit(const PrefsBatch& batch) {
     Debug::LogError(fmt::format("PlayerPrefs: cannot save to {}: {}. The changes stay in memory and the next "
                                 "save tries again.",
                                 path_.string(), message));
+    return false;
+}
+
+bool SqlitePrefsStore::Copy(const std::string& from, const std::string& to) {
+    if (readOnly_ && !ReopenForWriting()) return false;
+    if (!db_) return false;
+    // One statement, so one commit; the key's uniqueness refuses a copy over an existing one.
+    sqlite3_stmt* copy = nullptr;
+    bool ok = sqlite3_prepare_v2(db_, "INSERT INTO prefs (key, value) SELECT ?2, value FROM prefs WHERE key = ?1", -1,
+                                 &copy, nullptr) == SQLITE_OK;
+    ok = ok && BindKey(copy, from) &&
+         sqlite3_bind_text(copy, 2, to.data(), static_cast<int>(to.size()), SQLITE_STATIC) == SQLITE_OK &&
+         sqlite3_step(copy) == SQLITE_DONE && sqlite3_changes(db_) == 1;
+    const std::string message = sqlite3_errmsg(db_);
+    sqlite3_finalize(copy);
+    if (ok) return true;
+    Debug::LogError(fmt::format("PlayerPrefs: cannot copy '{}' to '{}' in {}: {}", from, to, path_.string(),
+                                message == "not an error" ? "there is nothing to copy" : message));
     return false;
 }
 

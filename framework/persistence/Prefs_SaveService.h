@@ -21,6 +21,11 @@ public:
     // Writes the record and puts it on disk at once; reports whether the disk write succeeded (a
     // failed write stays pending in the preference store and goes out with the next commit).
     void Commit(const std::string& data, OnCommited onCommited) override;
+    bool storedRecordReadable() override;
+    // Copies the stored record to "data.unreadable." and the time in UTC (with ".2", ".3"... when
+    // that key is taken), never over an earlier copy.
+    bool KeepStoredRecord(std::string& where) override;
+    bool canCommit() override;
     // Deletes every preference of the application, not only the record. A developer's tool.
     void ClearData();
 };

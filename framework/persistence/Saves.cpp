@@ -47,7 +47,13 @@ void Saves::OnInitialized() {
     }
     const std::string record = backend ? backend->GetData() : std::string();
     Log(Core::Message::Initialized(managerName()) + " Data: \n" + record);
-    Data::Load(record);
+    const bool readable = !backend || backend->storedRecordReadable();
+    if (!readable) {
+        engine::Debug::LogError(Prefix() + "The stored record is not a text; the game starts from defaults and the "
+                                           "record is kept aside before the first save.");
+    }
+    const bool clean = Data::Load(record);
+    keepStoredRecord_ = !readable || !clean;
     SaveCreator::Create(_startValues.get());
 }
 
@@ -59,8 +65,30 @@ void Saves::Commit(OnCommited callback) {
         Finish(callback, false);
         return;
     }
+    if (!KeepUnreadRecord(*backend)) {
+        Finish(callback, false);
+        return;
+    }
     backend->Commit(Data::Get(),
                     [callback = std::move(callback)](bool success) { Finish(callback, success); });
+}
+
+bool Saves::KeepUnreadRecord(SaveService& backend) {
+    Saves* store = instance.Get();
+    if (!store || !store->keepStoredRecord_) return true;
+    std::string where;
+    if (!backend.KeepStoredRecord(where)) {
+        if (!store->keepFailureLogged_) {
+            engine::Debug::LogError(Prefix() + "The stored record that could not be read cannot be kept aside, so "
+                                               "nothing is saved over it; saving is tried again at the next commit.");
+        }
+        store->keepFailureLogged_ = true;
+        return false;
+    }
+    store->keepStoredRecord_ = false;
+    engine::Debug::LogWarning(Prefix() + "The stored record that could not be read is kept unchanged as " + where +
+                              "; this save replaces it.");
+    return true;
 }
 
 void Saves::Finish(const OnCommited& callback, bool success) {

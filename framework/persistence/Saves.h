@@ -118,7 +118,9 @@ public:
 
     // Hands the record to the backend; onCommited (when given) gets the backend's success flag, then
     // the static onCommited is raised. Before the store has loaded its record nothing is written (that
-    // record would lose what is stored) and the commit reports failure.
+    // record would lose what is stored) and the commit reports failure. The first commit over a stored
+    // record that did not load cleanly first has the backend keep that record aside (logged with where),
+    // and reports failure, writing nothing, while it cannot.
     static void Commit(OnCommited onCommited = nullptr);
     // Every defined key back to its default (the stored keys of other versions stay), then a commit.
     // Registered items' onChanged are not raised: listeners refresh on onDeleted.
@@ -131,6 +133,12 @@ protected:
 private:
     [[noreturn]] static void MissingItem(std::string_view key);
     static void Finish(const OnCommited& onCommited, bool success);
+    // Before the first commit over a stored record that did not load cleanly, the backend keeps that
+    // record aside; false while it cannot, and nothing may then be written over it.
+    static bool KeepUnreadRecord(SaveService& backend);
+
+    bool keepStoredRecord_ = false;
+    bool keepFailureLogged_ = false;
 };
 
 }  // namespace Fenn

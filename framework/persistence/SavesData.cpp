@@ -77,6 +77,8 @@ public:
         for (size_t i = 0; i < lines.size() && i < kTableCount; ++i) ReadLine(static_cast<int>(i), lines[i]);
     }
 
+    bool clean() const { return problems_ == 0; }
+
     void Report() const {
         if (problems_ == 0) return;
         engine::Debug::LogError(Internal::Core::Prefix(SavesData::managerDisplayName) +
@@ -173,12 +175,13 @@ std::string SavesData::Get() {
     return out;
 }
 
-void SavesData::Load(std::string_view text) {
+bool SavesData::Load(std::string_view text) {
     Clear();
-    if (text.empty()) return;
+    if (text.empty()) return true;
     RecordReader reader;
     reader.Read(text);
     reader.Report();
+    return reader.clean();
 }
 
 void SavesData::Clear() {

@@ -35,8 +35,9 @@ public:
     // Replaces the tables with what the record holds. A record that does not follow the format loads
     // what can be read and logs one line naming the first problem; what is missing gets its default
     // later (SaveCreator). Items whose value could not be written back unchanged are left out too, so
-    // every loaded record commits to a record that loads to the same tables.
-    static void Load(std::string_view text);
+    // every loaded record commits to a record that loads to the same tables. False when anything in the
+    // record was not read.
+    static bool Load(std::string_view text);
 
     static void Clear();
 };
