@@ -8,7 +8,9 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "tests/alloc/CountingAllocator.h"
@@ -115,6 +117,76 @@ TEST_F(FrameAllocation, PhysicsContactsQueriesAndLoopingTweensAllocateNothingPer
         Frames(1);
     }
     EXPECT_EQ(testing::AllocationCount() - before, 0) << "allocations over 1200 frames of physics, queries and tweens";
+}
+
+// Walks to and fro by code, as the game's zombies do, pushing what lies in its way.
+class Pacer : public Behaviour {
+public:
+    void FixedUpdate() override {
+        auto* body = GetComponent<Rigidbody>();
+        const float step = (Time::frameCount() / 100) % 2 ? 0.03f : -0.03f;
+        body->MovePosition(body->position() + Vector3(step, 0, 0));
+    }
+};
+
+// Knocks its body about now and then, so it keeps tumbling, waking and falling asleep.
+class Kicker : public Behaviour {
+public:
+    int every = 90;
+    void FixedUpdate() override {
+        if (Time::frameCount() % every == 0)
+            GetComponent<Rigidbody>()->AddForceAtPosition({0, 40, 10}, transform()->position() + Vector3(0.2f, 0, 0),
+                                                         ForceMode::Impulse);
+    }
+};
+
+TEST_F(FrameAllocation, TumblingJointedBodiesAndKinematicPushersAllocateNothingPerFrame) {
+    Box({0, -1, 0}, {200, 2, 200});
+    for (int i = 0; i < 10; ++i) {  // box figures: a chest with a hinged head and a fixed arm
+        const float x = i * 3.0f - 15.0f;
+        BoxCollider* chest = Box({x, 1.2f, 5}, {0.6f, 0.6f, 0.3f});
+        auto* chestBody = chest->gameObject()->AddComponent<Rigidbody>();
+        chest->gameObject()->AddComponent<Kicker>()->every = 90 + i * 7;
+        GameObject* head = GameObject::Create("Head");
+        head->transform()->SetPosition({x, 1.7f, 5});
+        head->AddComponent<SphereCollider>()->SetRadius(0.15f);
+        head->AddComponent<Rigidbody>();
+        auto* neck = head->AddComponent<HingeJoint>();
+        neck->SetConnectedBody(chestBody);
+        neck->SetAnchor({0, -0.15f, 0});
+        BoxCollider* arm = Box({x + 0.4f, 1.2f, 5}, {0.2f, 0.6f, 0.2f});
+        arm->gameObject()->AddComponent<Rigidbody>();
+        arm->gameObject()->AddComponent<FixedJoint>()->SetConnectedBody(chestBody);
+    }
+    for (int i = 0; i < 20; ++i) {  // pushers with parts, and loose crates in their way
+        BoxCollider* pusher = Box({i * 4.0f - 40, 0.5f, -5}, {1, 1, 1});
+        pusher->gameObject()->AddComponent<Rigidbody>()->isKinematic = true;
+        pusher->gameObject()->AddComponent<Pacer>();
+        GameObject* part = GameObject::Create("Part", pusher->transform());
+        part->transform()->SetLocalPosition({0, 1, 0});
+        part->AddComponent<BoxCollider>()->SetSize({0.5f, 1, 0.5f});
+        Box({i * 4.0f - 38.5f, 0.25f, -5}, {0.5f, 0.5f, 0.5f})->gameObject()->AddComponent<Rigidbody>();
+    }
+    std::vector<Collider*> found;
+    std::vector<RaycastHit> hits;
+    auto query = [&](int i) {
+        RaycastHit hit;
+        Physics::Raycast(Ray({i * 0.1f - 30, 10, 5}, {0, -1, 0}), hit);
+        Physics::OverlapSphere({i * 0.1f - 30, 0.5f, -5}, 1.0f, found);
+        Physics::OverlapBox({0, 1, 5}, {20, 1, 1}, found, Quaternion::Euler(0, 30, 0));
+        Physics::RaycastAll(Ray({-40, 0.5f, -5}, {1, 0, 0}), hits, 100);
+    };
+    for (int i = 0; i < 600; ++i) {  // warm-up: pools and buffers reach their peak sizes
+        query(i);
+        Frames(1);
+    }
+    const long before = testing::AllocationCount();
+    for (int i = 0; i < 1200; ++i) {
+        query(i);
+        Frames(1);
+    }
+    EXPECT_EQ(testing::AllocationCount() - before, 0)
+        << "allocations over 1200 frames of tumbling, jointed, pushed and sleeping bodies and queries";
 }
 
 }  // namespace
