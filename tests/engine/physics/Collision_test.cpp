@@ -287,6 +287,32 @@ TEST_F(Collisions, CallbacksMayDestroyOrDisableWhatTheStepReported) {
     EXPECT_EQ(thirdLog->triggers, Strings{"Walker"});
 }
 
+// Bodies destroyed inside a callback lose their pending reports; a collider added there is seen by the
+// next query and takes part from the next step.
+TEST_F(Collisions, ACallbackMayDestroyBodiesAndAddColliders) {
+    drive->SetEnabled(false);
+    BoxCollider* a = MakeBox("A", {5, -1.4f, 0}, {6, -0.4f, 1});
+    BoxCollider* b = MakeBox("B", {8, -1.4f, 0}, {9, -0.4f, 1});
+    a->gameObject()->AddComponent<Rigidbody>();
+    b->gameObject()->AddComponent<Rigidbody>();
+    ContactLog* groundLog = Listen(ground);
+    groundLog->onCollision = [&](const Collision& collision) {
+        if (collision.gameObject->name != "A") return;
+        Object::DestroyImmediate(a->gameObject());
+        Object::DestroyImmediate(b->gameObject());
+        MakeBox("Added", {-1, -1.4f, -4}, {1, 0, -2})->isTrigger = true;  // around the walker
+    };
+    Step(0.04);  // all three stand exactly on the ground: they meet it in the second step
+    EXPECT_EQ(groundLog->collisions, (Strings{"Walker", "A"})) << "B's report was dropped with it";
+    std::vector<Collider*> found;
+    Physics::OverlapBox({0, -0.5f, -2.05f}, {0.1f, 0.1f, 0.04f}, found);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->name(), "Added");
+    EXPECT_TRUE(walkerLog->triggers.empty());
+    Step(0.02);
+    EXPECT_EQ(walkerLog->triggers, Strings{"Added"});
+}
+
 TEST_F(Collisions, SimulateIsRefusedInsideACallback) {
     walkerLog->onCollision = [](const Collision&) { Physics::Simulate(0.02f); };
     LogCapture log;
