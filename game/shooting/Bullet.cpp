@@ -39,7 +39,10 @@ void Bullet::Update() {
         transform()->SetPosition(transform()->position() + direction * step);
         return;
     }
-    if (_enemy) _enemy->TakeDamage(_damage);
+    if (_enemy) {
+        _enemy->TakeDamage(_damage);
+        onHit->Invoke();
+    }
     Finish();
 }
 

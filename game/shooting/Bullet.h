@@ -3,8 +3,10 @@
 #include <functional>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Transform.h"
 
 class Enemy;
@@ -18,6 +20,9 @@ public:
     float speed = 20.0f;
     engine::Ref<engine::GameObject> newEffect;
     engine::Ref<engine::GameObject> oldEffect;
+
+    // Raised when a bullet reaches its zombie and deals its damage (the simulator's report counts hits).
+    static inline engine::Static<engine::Event<>> onHit;
 
     // Set once by the pool that made the bullet; hands it back.
     std::function<void(Bullet*)> onBulletFinished;

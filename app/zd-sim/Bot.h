@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "platform/headless/HeadlessDriver.h"
+
+class Enemy;
+
+namespace sim {
+
+// The simulator's player: it plays only through the pointer, as a person would. It taps the main
+// menu's Fight, the Fight between days, and during a wave the zombies where the camera shows them,
+// the one nearest the wall first.
+class Bot {
+public:
+    // What the command line asked of the bot.
+    struct Settings {
+        bool enabled = false;
+        int days = 3;                  // stop after this many completed days, or the fall
+        std::filesystem::path report;  // where the JSON report goes; empty: none
+    };
+    static Settings& settings();
+
+    // Takes "--bot", "--days N" and "--report FILE" out of the arguments. False, with a message in
+    // error, for a missing or bad value.
+    static bool TakeBotOptions(std::vector<std::string>& arguments, std::string& error);
+    static const char* Usage();
+
+    explicit Bot(engine::HeadlessDriver& driver);
+    ~Bot();
+    Bot(const Bot&) = delete;
+    Bot& operator=(const Bot&) = delete;
+
+    // Plays until the days are done, the base has fallen or maxFrames frames have run. Returns the
+    // frames run.
+    int Play(int days, int maxFrames);
+
+    // One object: "seed", "hash" and "runs" (one per run: days, kills, money, shots, hits,
+    // damageTaken).
+    nlohmann::ordered_json Report(uint32_t seed, uint64_t hash) const;
+    // Writes it; false with a message in error when the file cannot be written.
+    bool WriteReport(const std::filesystem::path& file, uint32_t seed, uint64_t hash,
+                     std::string& error) const;
+
+    struct Run {
+        int days = 0;
+        int kills = 0;
+        int money = 0;
+        int shots = 0;
+        int hits = 0;
+        int damageTaken = 0;
+    };
+    const std::vector<Run>& runs() const { return runs_; }
+
+private:
+    bool Step();  // one decision and its frames; false when the run is over
+    void TapScreen(float x, float y);
+    bool TapButton(const char* name);
+    Enemy* Target() const;
+    void Observe();
+
+    engine::HeadlessDriver& driver_;
+    std::vector<Run> runs_;
+    int days_ = 0;
+    int frames_ = 0;
+    int lastMoney_ = -1;
+    int lastHealth_ = -1;
+    engine::HandlerId shotHandler_ = 0;
+    engine::HandlerId hitHandler_ = 0;
+};
+
+}  // namespace sim
