@@ -1,6 +1,8 @@
 #include "app/zd-sim/Bot.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <fstream>
 
 #include "engine/core/GameObject.h"
@@ -206,6 +208,17 @@ bool Bot::Step() {
     driver_.Frame();
     ++frames_;
     return true;
+}
+
+int Bot::FrameCap(int frames) { return std::max(frames, settings().days * 60 * 300); }
+
+bool Bot::Finish(uint32_t seed, uint64_t hash, std::string& error) const {
+    for (const Run& run : runs_) {
+        std::printf("zd-sim: bot run: %d days, %d kills, %d money, %d shots, %d hits, %d damage taken\n",
+                    run.days, run.kills, run.money, run.shots, run.hits, run.damageTaken);
+    }
+    if (settings().report.empty()) return true;
+    return WriteReport(settings().report, seed, hash, error);
 }
 
 nlohmann::ordered_json Bot::Report(uint32_t seed, uint64_t hash) const {

@@ -47,6 +47,12 @@ public:
     bool WriteReport(const std::filesystem::path& file, uint32_t seed, uint64_t hash,
                      std::string& error) const;
 
+    // The end of a bot run: one line per run on the standard output, and the report when one was asked.
+    bool Finish(uint32_t seed, uint64_t hash, std::string& error) const;
+
+    // The most frames a bot run takes: five minutes of game time a day, or more when --frames says so.
+    static int FrameCap(int frames);
+
     struct Run {
         int days = 0;
         int kills = 0;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/common/TakeOptions.h"
+#include "app/zd-sim/Bot.h"
 #include "app/zd-sim/RunHash.h"
 #include "content/ContentFolder.h"
 #include "content/audio/SoundSynth.h"
@@ -65,6 +67,7 @@ bool ParseArguments(std::vector<std::string>& arguments, Options& options) {
         Fenn::SystemLanguage_LangDefinerService::TakeLanguageOption,  // --lang ru|en|tr over the system's
         Fenn::Environment::TakeTestVersionOption,                      // test panels and developer controls
         sdk::TakeSdkOptions,  // --ads, --ab-sample, --social-init, --sdk-open
+        sim::Bot::TakeBotOptions,  // --bot, --days, --report
     };
     if (!app::TakeOptions(takers, arguments, error)) {
         std::fprintf(stderr, "zd-sim: %s\n%s%s", error.c_str(), kUsage, sdk::SdkOptionsUsage());
@@ -83,6 +86,7 @@ bool ParseArguments(std::vector<std::string>& arguments, Options& options) {
         if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             std::fputs(sdk::SdkOptionsUsage(), stdout);
+            std::fputs(sim::Bot::Usage(), stdout);
             std::exit(0);
         } else if (arg == "--version") {
             std::printf("zd-sim %s\n", engine::Application::version().c_str());
@@ -152,11 +156,21 @@ int main(int argc, char** argv) {
     content::LaunchGame(content::SoundSynth::LoadFile(content::ContentFolder() / "recipes/sounds.json"));
 
     engine::HeadlessDriver driver;
-    driver.Frames(options.frames);
+    // With --bot the simulator's player plays the days instead; --frames then caps its run.
+    std::unique_ptr<sim::Bot> bot;
+    int frames = options.frames;
+    if (sim::Bot::settings().enabled) {
+        bot = std::make_unique<sim::Bot>(driver);
+        frames = bot->Play(sim::Bot::settings().days, sim::Bot::FrameCap(options.frames));
+    } else {
+        driver.Frames(options.frames);
+    }
     const std::string scene = engine::SceneManager::GetActiveScene().name;
     const bool booted = Fenn::Startup::loaded();
     const double gameTime = engine::Time::timeAsDouble();
     const uint64_t hash = sim::RunHash();
+    std::string reportError;
+    const bool reported = !bot || bot->Finish(options.seed, hash, reportError);
 
     engine::Application::RaiseQuit();  // the autosave commits on quit
     const size_t record = engine::PlayerPrefs::GetString("data").size();
@@ -171,7 +185,8 @@ int main(int argc, char** argv) {
     std::printf(
         "zd-sim: %d frames, %.2f s of game time, scene \"%s\", booted %s, save record %zu bytes%s, %d errors, "
         "run hash %016llx\n",
-        options.frames, gameTime, scene.c_str(), booted ? "yes" : "no", record, saved ? "" : " (not written)", errors,
+        frames, gameTime, scene.c_str(), booted ? "yes" : "no", record, saved ? "" : " (not written)", errors,
         static_cast<unsigned long long>(hash));
-    return errors == 0 && booted ? 0 : 1;
+    if (!reported) std::fprintf(stderr, "zd-sim: %s\n", reportError.c_str());
+    return errors == 0 && booted && reported ? 0 : 1;
 }
