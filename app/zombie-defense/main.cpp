@@ -35,6 +35,11 @@ int main(int argc, char** argv) {
         std::cout << engine::LaunchOptions::Usage() << sdk::SdkOptionsUsage();
         return 0;
     }
+    // Well formed but impossible: one line says which, the usage would not help.
+    if (!options.CheckScript(error)) {
+        std::cerr << "zombie-defense: " << error << "\n";
+        return 2;
+    }
     if (options.version) {
         std::cout << "zombie-defense " << engine::Application::version() << "\n";
         return 0;

@@ -38,24 +38,6 @@ bool ParsePoint(std::string_view text, Vector2& point) {
     return x >= 0 && y >= 0;
 }
 
-// A capture or click after the last frame would silently never happen.
-bool CheckScriptFitsTheFrames(const LaunchOptions& options, std::string& error) {
-    if (options.frames < 0) return true;
-    for (const LaunchOptions::Capture& capture : options.screenshots) {
-        if (capture.frame <= options.frames) continue;
-        error = "--screenshot " + std::to_string(capture.frame) + ":" + capture.file.string() + " is past the last frame (--frames " +
-                std::to_string(options.frames) + ")";
-        return false;
-    }
-    for (const LaunchOptions::Click& click : options.clicks) {
-        if (click.frame <= options.frames) continue;
-        error = "--click at frame " + std::to_string(click.frame) + " is past the last frame (--frames " +
-                std::to_string(options.frames) + ")";
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string LaunchOptions::Usage() {
@@ -121,7 +103,24 @@ bool LaunchOptions::Parse(const std::vector<std::string>& arguments, LaunchOptio
             options.clicks.push_back(click);
         }
     }
-    return CheckScriptFitsTheFrames(options, error);
+    return true;
+}
+
+bool LaunchOptions::CheckScript(std::string& error) const {
+    if (frames < 0) return true;
+    for (const Capture& capture : screenshots) {
+        if (capture.frame <= frames) continue;
+        error = "--screenshot " + std::to_string(capture.frame) + ":" + capture.file.string() +
+                " is past the last frame (--frames " + std::to_string(frames) + ")";
+        return false;
+    }
+    for (const Click& click : clicks) {
+        if (click.frame <= frames) continue;
+        error = "--click at frame " + std::to_string(click.frame) + " is past the last frame (--frames " +
+                std::to_string(frames) + ")";
+        return false;
+    }
+    return true;
 }
 
 long long LaunchOptions::lastFrame() const {

@@ -36,8 +36,10 @@ struct LaunchOptions {
     long long lastFrame() const;
 
     // False with a message saying what was wrong and what is expected. A repeated --size or --frames
-    // takes its last value; a capture or click past --frames is refused, since it would never happen.
+    // takes its last value.
     static bool Parse(const std::vector<std::string>& arguments, LaunchOptions& options, std::string& error);
+    // False with a message for a capture or click past --frames, which would silently never happen.
+    bool CheckScript(std::string& error) const;
     static std::string Usage();
 };
 

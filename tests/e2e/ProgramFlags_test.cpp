@@ -55,11 +55,7 @@ TEST_F(ProgramFlags, AScreenshotOrClickPastTheLastFrameIsRefusedInOneLine) {
     const std::filesystem::path picture = scratchFolder() / "late.png";
     const ProgramRun late = Game("--frames 10 --screenshot 20:'" + picture.string() + "'");
     EXPECT_EQ(late.exitCode, 2);
-    EXPECT_EQ(late.out.rfind("zombie-defense: --screenshot 20:" + picture.string() +
-                                 " is past the last frame (--frames 10)\nusage:",
-                             0),
-              0u)
-        << late.out;
+    EXPECT_EQ(late.out, "zombie-defense: --screenshot 20:" + picture.string() + " is past the last frame (--frames 10)\n");
     EXPECT_FALSE(std::filesystem::exists(picture));
     EXPECT_EQ(Game("--frames 10 --click 11:5,5").exitCode, 2);
 }
