@@ -258,6 +258,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     rec.id = collider->GetInstanceID();
     collider->handle_ = index;
     ++w.liveColliders;
+    w.directoryDirty = true;
     w.structureDirty = true;
 }
 
@@ -281,6 +282,7 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
     w.freeColliders.push_back(collider->handle_);
     collider->handle_ = kNone;
     --w.liveColliders;
+    w.directoryDirty = true;
     w.structureDirty = true;
 }
 
@@ -299,6 +301,7 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     rec.body = body;
     body->handle_ = index;
     ++w.liveBodies;
+    w.directoryDirty = true;
     w.structureDirty = true;
 }
 
@@ -332,6 +335,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
     w.freeBodies.push_back(index);
     body->handle_ = kNone;
     --w.liveBodies;
+    w.directoryDirty = true;
     w.structureDirty = true;
 }
 
@@ -382,11 +386,45 @@ uint32_t PhysicsWorld::HandleOf(const Rigidbody* body) { return body->handle_; }
 
 uint32_t PhysicsWorld::HandleOf(const Collider* collider) { return collider->handle_; }
 
+// Objects are known only once their components have been attached, so the table is made when asked.
+const std::vector<World::Owned>& Directory() {
+    World& w = world();
+    if (!w.directoryDirty) return w.directory;
+    size_t size = 16;
+    while (size < 2 * static_cast<size_t>(w.liveColliders + w.liveBodies) + 2) size *= 2;
+    w.directory.assign(size, World::Owned{nullptr, 0, false});
+    const size_t mask = size - 1;
+    auto insert = [&](const GameObject* object, uint32_t handle, bool body) {
+        size_t i = DirectorySlot(object, mask);
+        while (w.directory[i].object) i = (i + 1) & mask;
+        w.directory[i] = {object, handle, body};
+    };
+    bool complete = true;  // a component still being attached has no object yet: look again later
+    for (uint32_t i = 0; i < w.colliders.size(); ++i) {
+        const Collider* c = w.colliders[i]->collider;
+        if (c && c->gameObject()) insert(c->gameObject(), i, false);
+        complete = complete && (!c || c->gameObject());
+    }
+    for (uint32_t i = 0; i < w.bodies.size(); ++i) {
+        const Rigidbody* b = w.bodies[i]->body;
+        if (b && b->gameObject()) insert(b->gameObject(), i, true);
+        complete = complete && (!b || b->gameObject());
+    }
+    w.directoryDirty = !complete;
+    ++w.directoryEpoch;
+    return w.directory;
+}
+
 Rigidbody* PhysicsWorld::FindBody(const Collider* collider) {
     if (!collider->gameObject()) return nullptr;
-    for (const Transform* t = collider->transform(); t; t = t->parent())
-        for (const auto& component : t->gameObject()->components())
-            if (typeid(*component) == typeid(Rigidbody)) return static_cast<Rigidbody*>(component.get());
+    World& w = world();
+    for (const Transform* t = collider->transform(); t; t = t->parent()) {
+        Rigidbody* found = nullptr;
+        ForEachOwned(t->gameObject(), [&](const World::Owned& owned) {
+            if (owned.body) found = w.bodies[owned.handle]->body;
+        });
+        if (found) return found;
+    }
     return nullptr;
 }
 

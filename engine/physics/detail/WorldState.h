@@ -16,6 +16,7 @@
 #include "engine/physics/detail/ShapeSpec.h"
 
 namespace engine {
+class GameObject;
 class Transform;
 class Behaviour;
 class Collider;
@@ -41,6 +42,8 @@ struct ColliderRec {
     ShapeSpec spec;                // where it is in world space, as of syncedAt
     uint64_t syncedAt = 0;         // the transforms' change count its spec was taken at
     bool shapeDirty = true;        // its size, kind or material changed since the library shape was built
+    uint64_t bodyAt = 0;           // the change count its body was last looked for at
+    uint32_t bodyEpoch = UINT32_MAX;
     Role role = Role::Dormant;
     uint32_t body = kNone;  // the body it belongs to (a part, or a trigger moving with it)
     int child = -1;         // its index in the body's compound shape, for a part
@@ -124,6 +127,17 @@ struct World {
     std::vector<uint32_t> freeJoints;
 
     bool structureDirty = true;  // something was added, removed or reshaped since the last sync
+    // Which game objects carry a body or colliders, by object, so that the step and the pose sync
+    // never search components: rebuilt when colliders or bodies come or go.
+    struct Owned {
+        const GameObject* object;
+        uint32_t handle;
+        bool body;
+        auto operator<=>(const Owned&) const = default;
+    };
+    std::vector<Owned> directory;  // open addressing by object; an empty slot has no object
+    bool directoryDirty = true;
+    uint32_t directoryEpoch = 0;  // counts the rebuilds: a collider's known body is from one of them
     int liveColliders = 0;
     int liveBodies = 0;
     // Transforms changed since the last pose sync (each once), when no full sync is due anyway.
@@ -162,6 +176,21 @@ ColliderRec* ColliderOf(const btCollisionObject* object, int childIndex);
 BodyRec* BodyOf(const btCollisionObject* object);
 // The body record of an engine body, or null before it has one.
 BodyRec* RecordOf(const Rigidbody* body);
+
+// Calls visit(owned) for every body and collider record on an object.
+template <class Visit>
+void ForEachOwned(const GameObject* object, Visit&& visit);
+const std::vector<World::Owned>& Directory();
+inline size_t DirectorySlot(const GameObject* object, size_t mask) {
+    return (reinterpret_cast<uintptr_t>(object) >> 4) * 0x9E3779B97F4A7C15ull >> 20 & mask;
+}
+template <class Visit>
+void ForEachOwned(const GameObject* object, Visit&& visit) {
+    const std::vector<World::Owned>& table = Directory();
+    const size_t mask = table.size() - 1;
+    for (size_t i = DirectorySlot(object, mask); table[i].object; i = (i + 1) & mask)
+        if (table[i].object == object) visit(table[i]);
+}
 
 bool ValidLayer(int layer);
 // Whether two library objects may touch at all under the engine's rules (both have a part to play,

@@ -217,15 +217,13 @@ void SyncBelow(Transform* moved) {
     while (!w.walk.empty()) {
         Transform* t = w.walk.back();
         w.walk.pop_back();
-        for (const auto& component : t->gameObject()->components()) {
-            if (auto* collider = dynamic_cast<Collider*>(component.get())) {
-                const uint32_t handle = PhysicsWorld::HandleOf(collider);
-                if (handle != kNone) SyncCollider(*w.colliders[handle]);
-            } else if (auto* body = dynamic_cast<Rigidbody*>(component.get())) {
-                const uint32_t handle = PhysicsWorld::HandleOf(body);
-                if (handle != kNone) SyncBody(handle);
+        ForEachOwned(t->gameObject(), [&](const World::Owned& owned) {
+            if (owned.body) {
+                SyncBody(owned.handle);
+            } else {
+                SyncCollider(*w.colliders[owned.handle]);
             }
-        }
+        });
         for (int i = 0; i < t->childCount(); ++i) w.walk.push_back(t->GetChild(i));
     }
 }
@@ -273,7 +271,16 @@ void PhysicsWorld::RefreshRoles() {
             if (!SameDims(rec.spec, rec.built)) rec.shapeDirty = true;
         }
         const bool active = collider->isActiveAndEnabled() && rec.spec.Finite();
-        Rigidbody* body = active ? FindBody(collider) : nullptr;
+        // Its body changes only when bodies come or go, or when its transform chain changes.
+        Rigidbody* body = nullptr;
+        if (active) {
+            Directory();
+            const bool known = rec.role != Role::Dormant && rec.bodyEpoch == w.directoryEpoch &&
+                               collider->transform()->lastChangeInChain() <= rec.bodyAt;
+            body = known ? (rec.body == kNone ? nullptr : w.bodies[rec.body]->body) : FindBody(collider);
+            rec.bodyEpoch = w.directoryEpoch;
+            rec.bodyAt = Transform::changeCount();
+        }
         const uint32_t bodyIndex = body ? body->handle_ : kNone;
         const Role role = !active               ? Role::Dormant
                           : collider->isTrigger ? Role::Trigger
