@@ -2,6 +2,7 @@
 
 #include "content/scenes/game/Battle.h"
 #include "content/scenes/game/CameraRig.h"
+#include "content/scenes/game/MenuFrame.h"
 #include "content/scenes/game/Screens.h"
 #include "content/scenes/game/Yard.h"
 #include "engine/audio/AudioSource.h"
@@ -46,6 +47,7 @@ void BuildGameScene(const SoundClips& clips) {
     auto* initializer =
         GameObject::Create("ControllerInitializer")->AddComponent<Fenn::ControllerInitializer>();
     initializer->controllers = game::BuildBattle(yard, camera, menu, battle);
+    game::BuildMenuFrame(yard, menu, battle, initializer->controllers);
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "framework/persistence/Key_Save.h"
+#include "game/battle/EndWindow.h"
 #include "game/battle/LevelController.h"
 #include "game/battle/LevelEvents.h"
 #include "game/battle/SavedFlag.h"
@@ -78,7 +79,10 @@ void HealthController::DecreaseHP(int amount) {
     Show();
     runOver_ = true;
     const int level = levelController ? levelController->Level() : 0;
-    // The end window, which takes the days, kills and kill money from here, comes with the run's end.
+    if (endWindow) {
+        endWindow->LoadData(level, enemySpawner ? enemySpawner->TotalKills : 0,
+                            enemySpawner ? enemySpawner->TotalMoney : 0);
+    }
     LevelEvents::Send("level_failed", level + 1);
     if (enemySpawner) enemySpawner->StopSpawning();
 }

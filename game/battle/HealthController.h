@@ -8,6 +8,7 @@
 
 class LevelController;
 class EnemySpawner;
+class EndWindow;
 
 // The base's health during a run. Its maximum is 10 plus the roof's health bonus. The first fall ends
 // the run: from then on nothing can hurt the base or finish a day until the next run starts.
@@ -24,6 +25,7 @@ public:
     engine::Ref<engine::RectTransform> rect;
     engine::Ref<LevelController> levelController;
     engine::Ref<EnemySpawner> enemySpawner;
+    engine::Ref<EndWindow> endWindow;
 
     void Initialize() override;
     void DecreaseHP(int amount);

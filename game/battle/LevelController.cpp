@@ -8,6 +8,7 @@
 #include "game/battle/LevelsDatabase.h"
 #include "game/battle/MoneyController.h"
 #include "game/battle/PublisherSample.h"
+#include "game/menu/RandomMover.h"
 #include "game/menu/RoofUpgradeController.h"
 #include "game/menu/Sound.h"
 #include "game/shooting/TapInputController.h"
@@ -32,6 +33,7 @@ void LevelController::ShowDay() {
 
 void LevelController::StartGame() {
     if (mainMenuCanvas) mainMenuCanvas->SetActive(false);
+    if (randomMover) randomMover->InterruptMovement();
     if (HealthController* health = HealthController::Instance->Get()) health->ResetHealth();
     if (MoneyController* money = MoneyController::Instance->Get()) money->ResetMoney();
     if (cameraController) {
@@ -84,6 +86,7 @@ void LevelController::ResetLevel() {
     dayRunning_ = false;
     ShowDay();
     if (UICanvas) UICanvas->SetActive(false);
+    if (randomMover) randomMover->ResumeRandomMovement();
     if (cameraController) {
         cameraController->SetMainMenuPosition([this] {
             if (mainMenuCanvas) mainMenuCanvas->SetActive(true);

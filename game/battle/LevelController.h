@@ -14,6 +14,7 @@
 class CameraController;
 class EnemySpawner;
 class LevelsDatabase;
+class RandomMover;
 namespace GameAssets::Scripts::Controllers {
 class TapInputController;
 }
@@ -36,6 +37,8 @@ public:
     engine::Ref<CameraController> cameraController;
     engine::Ref<GameAssets::Scripts::Controllers::TapInputController> tapInputController;
     engine::Ref<engine::Button> fightButton;
+    // The menu hero.
+    engine::Ref<RandomMover> randomMover;
 
     // Days completed in this run: the 0-based index of the day being played.
     int level = 0;

@@ -1,6 +1,7 @@
 #include "content/scenes/game/Screens.h"
 
 #include "content/scenes/UiParts.h"
+#include "content/scenes/game/MenuShell.h"
 #include "content/scenes/game/MoneyLabels.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Sprite.h"
@@ -81,27 +82,7 @@ BossWaveBanner* BuildBossBanner(Transform* canvas) {
 
 }  // namespace
 
-MainMenuScreen BuildMainMenuScreen() {
-    Transform* canvas = ui::ScreenCanvas("Main Menu Canvas", 10);
-    MainMenuScreen screen;
-    screen.canvas = canvas->gameObject();
-
-    RectTransform* top = Rect(canvas, "Top Bar", {0.5f, 1.0f}, {0.0f, -100.0f}, {1040.0f, 150.0f});
-    Panel(top, "panel", kBar)->raycastTarget = false;
-    Icon(top, "Coin", "coin", {0.0f, 0.5f}, {90.0f, 0.0f}, 100.0f, kGold);
-    Text* banked = LabelAt(top, "Banked Money", "0", {0.0f, 0.5f}, {330.0f, 0.0f}, {360.0f, 120.0f}, 64);
-    banked->alignment = TextAnchor::MiddleLeft;
-    banked->gameObject()->AddComponent<BankedMoneyLabel>();
-
-    Translated(Rect(canvas, "Title Area", {0.5f, 1.0f}, {0.0f, -330.0f}, {1000.0f, 160.0f}), "Title",
-               "boot_title", 96, Color::white())
-        ->fontStyle = FontStyle::Bold;
-
-    Button* fight = BigButton(canvas, "Menu Fight Button", {0.5f, 0.0f}, {0.0f, 420.0f}, {620.0f, 230.0f},
-                              "button_fight");
-    screen.fight = fight->gameObject()->AddComponent<MenuFightButton>();
-    return screen;
-}
+MainMenuScreen BuildMainMenuScreen() { return BuildMenuShell(ui::ScreenCanvas("Main Menu Canvas", 10)); }
 
 BattleScreen BuildBattleScreen() {
     Transform* canvas = ui::ScreenCanvas("Battle Canvas", 5);

@@ -12,10 +12,12 @@ class MenuFightButton;
 
 namespace content::game {
 
-// The main menu's canvas: the banked money and the game page's FIGHT button.
+// The main menu's canvas: the top bar with the banked money, the pages (the game page with its FIGHT
+// button) and the lower panel.
 struct MainMenuScreen {
     engine::GameObject* canvas = nullptr;
     MenuFightButton* fight = nullptr;
+    engine::RectTransform* topBar = nullptr;
 };
 MainMenuScreen BuildMainMenuScreen();
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "content/scenes/game/Screens.h"
+
+namespace GameAssets::Scripts::UI {
+class WindowsInitializer;
+}
+
+namespace content::game {
+
+// The pop-up windows above both screens (settings, the end of the run) with the settings buttons of
+// the menu's and the battle's top bars, wired to the battle's controllers. The returned controller
+// starts the windows hidden; it belongs at the end of the controller list.
+GameAssets::Scripts::UI::WindowsInitializer* BuildWindows(const MainMenuScreen& menu, const BattleScreen& battle);
+
+}  // namespace content::game
