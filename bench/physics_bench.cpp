@@ -32,7 +32,8 @@ struct RawWorld {
 
     RawWorld() { world.setGravity(btVector3(0, -9.81f, 0)); }
     ~RawWorld() {
-        for (int i = world.getNumConstraints() - 1; i >= 0; --i) world.removeConstraint(world.getConstraint(i));
+        for (int i = world.getNumConstraints() - 1; i >= 0; --i)
+            world.removeConstraint(world.getConstraint(i));
         for (auto& object : objects) world.removeCollisionObject(object.get());
     }
     btCollisionShape* Box(const btVector3& size) {
@@ -59,7 +60,9 @@ struct RawWorld {
             object->setCollisionShape(shape);
         }
         object->setWorldTransform(btTransform(btQuaternion::getIdentity(), position));
-        if (trigger) object->setCollisionFlags(object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        if (trigger)
+            object->setCollisionFlags(object->getCollisionFlags() |
+                                      btCollisionObject::CF_NO_CONTACT_RESPONSE);
         if (auto* body = btRigidBody::upcast(object)) {
             world.addRigidBody(body, 1 << layer, -1);
         } else {
@@ -110,11 +113,13 @@ std::vector<Transform*> BuildOurs(const std::vector<YardBox>& boxes) {
     return movers;
 }
 
-std::unique_ptr<RawWorld> BuildRaw(const std::vector<YardBox>& boxes, std::vector<btCollisionObject*>& movers) {
+std::unique_ptr<RawWorld> BuildRaw(const std::vector<YardBox>& boxes,
+                                   std::vector<btCollisionObject*>& movers) {
     auto raw = std::make_unique<RawWorld>();
     for (const YardBox& b : boxes)
-        movers.push_back(raw->Add(raw->Box(ToBtSize(b.size)), btVector3(b.position.x, b.position.y, b.position.z),
-                                  b.layer, 0.0f, b.kinematic, b.trigger));
+        movers.push_back(raw->Add(raw->Box(ToBtSize(b.size)),
+                                  btVector3(b.position.x, b.position.y, b.position.z), b.layer, 0.0f,
+                                  b.kinematic, b.trigger));
     raw->world.stepSimulation(0.02f, 0, 0.02f);
     return raw;
 }
@@ -138,7 +143,9 @@ void Compare(benchmark::State& state, int runs, Ours&& ours, Raw&& raw) {
     state.counters["ours/raw"] = oursNs / rawNs;
 }
 
-Ray YardRay(int i) { return Ray({static_cast<float>(i % 40) - 20.0f, 6, -30}, Vector3(0, -0.3f, 1).normalized()); }
+Ray YardRay(int i) {
+    return Ray({static_cast<float>(i % 40) - 20.0f, 6, -30}, Vector3(0, -0.3f, 1).normalized());
+}
 
 void Raycast(benchmark::State& state) {
     const std::vector<YardBox> boxes = Yard(static_cast<int>(state.range(0)));
@@ -234,8 +241,10 @@ Vector3 ZombieAt(int i) {
     return {static_cast<float>(i % 25) * 1.6f - 20.0f, 0.0f, static_cast<float>(i / 25) * 1.6f - 16.0f};
 }
 
-const Vector3 kPartOffsets[6] = {{0, 1.2f, 0}, {0, 1.75f, 0}, {-0.35f, 1.2f, 0}, {0.35f, 1.2f, 0}, {-0.12f, 0.45f, 0}, {0.12f, 0.45f, 0}};
-const Vector3 kPartSizes[6] = {{0.5f, 0.6f, 0.3f}, {0.3f, 0.3f, 0.3f}, {0.2f, 0.6f, 0.2f}, {0.2f, 0.6f, 0.2f}, {0.2f, 0.9f, 0.2f}, {0.2f, 0.9f, 0.2f}};
+const Vector3 kPartOffsets[6] = {{0, 1.2f, 0},     {0, 1.75f, 0},      {-0.35f, 1.2f, 0},
+                                 {0.35f, 1.2f, 0}, {-0.12f, 0.45f, 0}, {0.12f, 0.45f, 0}};
+const Vector3 kPartSizes[6] = {{0.5f, 0.6f, 0.3f}, {0.3f, 0.3f, 0.3f}, {0.2f, 0.6f, 0.2f},
+                               {0.2f, 0.6f, 0.2f}, {0.2f, 0.9f, 0.2f}, {0.2f, 0.9f, 0.2f}};
 
 void PhysicsStep(benchmark::State& state) {
     // Ours.
@@ -260,7 +269,8 @@ void PhysicsStep(benchmark::State& state) {
     }
     for (int i = 0; i < kTumblers; ++i) {
         GameObject* piece = GameObject::Create("Piece");
-        piece->transform()->SetPosition({static_cast<float>(i % 10) * 2.0f - 10.0f, 2.0f + static_cast<float>(i / 10), 22});
+        piece->transform()->SetPosition(
+            {static_cast<float>(i % 10) * 2.0f - 10.0f, 2.0f + static_cast<float>(i / 10), 22});
         piece->transform()->SetEulerAngles({static_cast<float>(i) * 13, static_cast<float>(i) * 7, 0});
         piece->AddComponent<BoxCollider>()->SetSize({0.3f, 0.6f, 0.3f});
         piece->AddComponent<Rigidbody>()->SetAngularVelocity({1, 2, 0});
@@ -282,7 +292,8 @@ void PhysicsStep(benchmark::State& state) {
         auto compound = std::make_unique<btCompoundShape>();
         for (int p = 0; p < 6; ++p)
             compound->addChildShape(
-                btTransform(btQuaternion::getIdentity(), btVector3(kPartOffsets[p].x, kPartOffsets[p].y, kPartOffsets[p].z)),
+                btTransform(btQuaternion::getIdentity(),
+                            btVector3(kPartOffsets[p].x, kPartOffsets[p].y, kPartOffsets[p].z)),
                 raw.Box(btVector3(kPartSizes[p].x, kPartSizes[p].y, kPartSizes[p].z)));
         const Vector3 at = ZombieAt(i);
         btCollisionShape* shape = compound.get();
@@ -292,9 +303,13 @@ void PhysicsStep(benchmark::State& state) {
         rawZombies.push_back(body);
     }
     for (int i = 0; i < kTumblers; ++i) {
-        btRigidBody* piece = btRigidBody::upcast(raw.Add(raw.Box(btVector3(0.3f, 0.6f, 0.3f)),
-                                                         btVector3(static_cast<float>(i % 10) * 2.0f - 10.0f, 2.0f + static_cast<float>(i / 10), 22), 0, 1.0f, false));
-        piece->getWorldTransform().setRotation(btQuaternion(static_cast<float>(i) * 7 * SIMD_RADS_PER_DEG, static_cast<float>(i) * 13 * SIMD_RADS_PER_DEG, 0));
+        btRigidBody* piece = btRigidBody::upcast(raw.Add(
+            raw.Box(btVector3(0.3f, 0.6f, 0.3f)),
+            btVector3(static_cast<float>(i % 10) * 2.0f - 10.0f, 2.0f + static_cast<float>(i / 10), 22), 0,
+            1.0f, false));
+        piece->getWorldTransform().setRotation(btQuaternion(static_cast<float>(i) * 7 * SIMD_RADS_PER_DEG,
+                                                            static_cast<float>(i) * 13 * SIMD_RADS_PER_DEG,
+                                                            0));
         piece->setAngularVelocity(btVector3(1, 2, 0));
     }
     int rawFrame = 0;

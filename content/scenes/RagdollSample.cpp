@@ -32,7 +32,8 @@ public:
     void FixedUpdate() override {
         if (done || Time::timeSinceLevelLoad() < at || !chest) return;
         done = true;
-        chest->AddForceAtPosition({12, 0, 40}, chest->position() + Vector3(0.2f, 0.25f, 0), ForceMode::Impulse);
+        chest->AddForceAtPosition({12, 0, 40}, chest->position() + Vector3(0.2f, 0.25f, 0),
+                                  ForceMode::Impulse);
     }
 };
 

@@ -15,7 +15,8 @@ void BoxCollider::SetCenter(const Vector3& value) {
 }
 
 void BoxCollider::SetSize(const Vector3& value) {
-    if (!CheckFinite("size", value.x) || !CheckFinite("size", value.y) || !CheckFinite("size", value.z)) return;
+    if (!CheckFinite("size", value.x) || !CheckFinite("size", value.y) || !CheckFinite("size", value.z))
+        return;
     size_ = value;
     ShapeChanged();
 }

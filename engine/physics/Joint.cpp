@@ -58,8 +58,8 @@ void HingeJoint::SetUseLimits(bool value) {
 
 void HingeJoint::SetLimits(const JointLimits& value) {
     if (!(value.min <= value.max) || value.min < -180.0f || value.max > 180.0f)
-        return Refused(this, "limits must satisfy -180 <= min <= max <= 180, not " + std::to_string(value.min) +
-                                 " and " + std::to_string(value.max) + ".");
+        return Refused(this, "limits must satisfy -180 <= min <= max <= 180, not " +
+                                 std::to_string(value.min) + " and " + std::to_string(value.max) + ".");
     limits_ = value;
     Changed();
 }

@@ -80,7 +80,8 @@ int Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents, std::
     return static_cast<int>(results.size());
 }
 
-int Physics::OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& results, int layerMask) {
+int Physics::OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& results,
+                           int layerMask) {
     results.clear();
     detail::ShapeSpec ball;
     ball.kind = detail::ShapeKind::Sphere;

@@ -22,7 +22,8 @@ Rigidbody::~Rigidbody() { detail::PhysicsWorld::RemoveBody(this); }
 bool Rigidbody::Refuse(const char* what, const Vector3& value) const {
     if (Finite(value)) return false;
     const std::string owner = gameObject() ? gameObject()->name : std::string("?");
-    Debug::LogError("Rigidbody of '" + owner + "': " + what + " must be finite, not " + value.ToString() + ".");
+    Debug::LogError("Rigidbody of '" + owner + "': " + what + " must be finite, not " + value.ToString() +
+                    ".");
     return true;
 }
 
@@ -106,10 +107,10 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     wake_ = true;
 }
 
-void Rigidbody::AddExplosionForce(float explosionForce, const Vector3& explosionPosition, float explosionRadius,
-                                  float upwardsModifier, ForceMode mode) {
-    if (!std::isfinite(explosionForce) || !std::isfinite(explosionRadius) || !std::isfinite(upwardsModifier) ||
-        Refuse("explosion position", explosionPosition)) {
+void Rigidbody::AddExplosionForce(float explosionForce, const Vector3& explosionPosition,
+                                  float explosionRadius, float upwardsModifier, ForceMode mode) {
+    if (!std::isfinite(explosionForce) || !std::isfinite(explosionRadius) ||
+        !std::isfinite(upwardsModifier) || Refuse("explosion position", explosionPosition)) {
         Refuse("explosion", Vector3(explosionForce, explosionRadius, upwardsModifier));
         return;
     }

@@ -87,7 +87,9 @@ public:
     // A torque about world axes. Force and Impulse go through the body's inertia and act at the next
     // step; Acceleration (over the next step) and VelocityChange (at once) ignore it.
     void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
-    void AddTorque(float x, float y, float z, ForceMode mode = ForceMode::Force) { AddTorque({x, y, z}, mode); }
+    void AddTorque(float x, float y, float z, ForceMode mode = ForceMode::Force) {
+        AddTorque({x, y, z}, mode);
+    }
     // A push away from a point: explosionForce along the line from the point (moved down by
     // upwardsModifier, which lifts what it throws) to the centre of mass, fading linearly to nothing at
     // explosionRadius (a radius of 0 reaches everywhere at full force). Nothing beyond the radius.
@@ -126,10 +128,10 @@ private:
     Quaternion pendingRotation_;
     bool hasPendingPosition_ = false;
     bool hasPendingRotation_ = false;
-    bool wake_ = false;       // code touched it: it must move in the next step
+    bool wake_ = false;  // code touched it: it must move in the next step
     bool sleepAsked_ = false;
-    bool sleeping_ = false;   // as of the last step
-    Vector3 stepVelocity_;    // the velocity as the last step began, before contacts changed it
+    bool sleeping_ = false;         // as of the last step
+    Vector3 stepVelocity_;          // the velocity as the last step began, before contacts changed it
     uint32_t handle_ = UINT32_MAX;  // its record in the physics world
 };
 

@@ -44,8 +44,8 @@ bool RayBox(const ShapeSpec& box, const Ray& ray, float& distance, Vector3& norm
     float enter = -Mathf::Infinity;
     float exit = Mathf::Infinity;
     int axis = -1;
-    if (!Slab(o.x, d.x, -h.x, h.x, enter, exit, axis, 0) || !Slab(o.y, d.y, -h.y, h.y, enter, exit, axis, 1) ||
-        !Slab(o.z, d.z, -h.z, h.z, enter, exit, axis, 2))
+    if (!Slab(o.x, d.x, -h.x, h.x, enter, exit, axis, 0) ||
+        !Slab(o.y, d.y, -h.y, h.y, enter, exit, axis, 1) || !Slab(o.z, d.z, -h.z, h.z, enter, exit, axis, 2))
         return false;
     if (axis < 0 || enter < 0.0f || enter > exit) return false;
     distance = enter;
@@ -199,7 +199,8 @@ bool BoxesTouch(const ShapeSpec& a, const ShapeSpec& b) {
 bool RoundTouchesBox(const ShapeSpec& round, const ShapeSpec& box) {
     Vector3 a, b;
     round.Segment(a, b);
-    const float d2 = round.kind == ShapeKind::Sphere ? PointBoxDistance2(box, a) : SegmentBoxDistance2(box, a, b);
+    const float d2 =
+        round.kind == ShapeKind::Sphere ? PointBoxDistance2(box, a) : SegmentBoxDistance2(box, a, b);
     return d2 <= round.radius * round.radius;
 }
 

@@ -29,9 +29,10 @@ std::unique_ptr<World>* worldSlot = new std::unique_ptr<World>(new World());
 const bool registered = ProcessState::Register([] {
     Physics::gravity = Vector3(0.0f, -9.81f, 0.0f);
     World& w = world();
-    const bool empty = std::none_of(w.colliders.begin(), w.colliders.end(), [](auto& r) { return r->collider; }) &&
-                       std::none_of(w.bodies.begin(), w.bodies.end(), [](auto& r) { return r->body; }) &&
-                       std::none_of(w.joints.begin(), w.joints.end(), [](auto& r) { return r->joint; });
+    const bool empty =
+        std::none_of(w.colliders.begin(), w.colliders.end(), [](auto& r) { return r->collider; }) &&
+        std::none_of(w.bodies.begin(), w.bodies.end(), [](auto& r) { return r->body; }) &&
+        std::none_of(w.joints.begin(), w.joints.end(), [](auto& r) { return r->joint; });
     if (empty) {
         worldSlot->reset(new World());
     } else {
@@ -46,7 +47,8 @@ const bool registered = ProcessState::Register([] {
 // looks at everything.
 void OnTransformChanged(Transform* changed, uint64_t previousChange) {
     World& w = world();
-    if (w.structureDirty || (w.liveColliders == 0 && w.liveBodies == 0) || previousChange > w.syncedStamp) return;
+    if (w.structureDirty || (w.liveColliders == 0 && w.liveBodies == 0) || previousChange > w.syncedStamp)
+        return;
     w.moved.emplace_back(changed);
 }
 const bool observing = (Transform::changeObserver = &OnTransformChanged, true);
@@ -60,8 +62,10 @@ struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
         const auto* a = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
         const auto* b = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
-        const ColliderRec* ca = a->getUserIndex() == static_cast<int>(OwnerKind::Collider) ? ColliderOf(a, -1) : nullptr;
-        const ColliderRec* cb = b->getUserIndex() == static_cast<int>(OwnerKind::Collider) ? ColliderOf(b, -1) : nullptr;
+        const ColliderRec* ca =
+            a->getUserIndex() == static_cast<int>(OwnerKind::Collider) ? ColliderOf(a, -1) : nullptr;
+        const ColliderRec* cb =
+            b->getUserIndex() == static_cast<int>(OwnerKind::Collider) ? ColliderOf(b, -1) : nullptr;
         if ((ca && ca->role == Role::Dormant) || (cb && cb->role == Role::Dormant)) return false;
         const bool aBody = !ca || ca->body != kNone;
         const bool bBody = !cb || cb->body != kNone;
@@ -72,7 +76,9 @@ struct PairFilter : btOverlapFilterCallback {
 class Dispatcher final : public btCollisionDispatcher {
 public:
     using btCollisionDispatcher::btCollisionDispatcher;
-    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override { return MayTouch(a, b); }
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        return MayTouch(a, b);
+    }
 };
 
 // A pair the rules turned off (the layer matrix changed, a joint tied them) drops its old contact

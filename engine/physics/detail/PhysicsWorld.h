@@ -46,7 +46,8 @@ public:
 
     // The ray's direction is a unit vector (or zero, which hits nothing).
     static bool Raycast(const Ray& ray, float maxDistance, int layerMask, RaycastHit* hit);
-    static void RaycastAll(const Ray& ray, float maxDistance, int layerMask, std::vector<RaycastHit>& results);
+    static void RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                           std::vector<RaycastHit>& results);
     static void Overlap(const ShapeSpec& shape, int layerMask, std::vector<Collider*>& results);
 
     // One step of step seconds, then the callbacks of its new contacts. Refused (with an error) from

@@ -15,10 +15,10 @@ struct ShapeSpec {
     ShapeKind kind = ShapeKind::Box;
     Vector3 center;
     Quaternion rotation;
-    Vector3 halfExtents;     // box
-    float radius = 0.0f;     // sphere, capsule
-    float halfHeight = 0.0f; // capsule: from its centre to a cap's centre, along axis
-    int axis = 1;            // capsule: local 0 = X, 1 = Y, 2 = Z
+    Vector3 halfExtents;      // box
+    float radius = 0.0f;      // sphere, capsule
+    float halfHeight = 0.0f;  // capsule: from its centre to a cap's centre, along axis
+    int axis = 1;             // capsule: local 0 = X, 1 = Y, 2 = Z
 
     bool Finite() const;
     // The capsule's segment ends (both the centre for a sphere).

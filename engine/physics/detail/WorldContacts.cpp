@@ -64,7 +64,8 @@ void TellTrigger(const Ref<Collider>& self, const Ref<Collider>& other) {
     }
 }
 
-void TellCollision(const Ref<Collider>& self, const Ref<Collider>& other, const ContactEvent& event, bool isA) {
+void TellCollision(const Ref<Collider>& self, const Ref<Collider>& other, const ContactEvent& event,
+                   bool isA) {
     World& w = world();
     Collider* collider = self.Get();
     if (!collider || !other) return;
@@ -147,9 +148,10 @@ void PhysicsWorld::FindContacts() {
     std::sort(w.candidates.begin(), w.candidates.end(), [](const ContactEvent& x, const ContactEvent& y) {
         return x.key != y.key ? x.key < y.key : x.depth < y.depth;
     });
-    w.candidates.erase(std::unique(w.candidates.begin(), w.candidates.end(),
-                                   [](const ContactEvent& x, const ContactEvent& y) { return x.key == y.key; }),
-                       w.candidates.end());
+    w.candidates.erase(
+        std::unique(w.candidates.begin(), w.candidates.end(),
+                    [](const ContactEvent& x, const ContactEvent& y) { return x.key == y.key; }),
+        w.candidates.end());
 
     // New contacts are those neither touching nor fading after the last step. Pairs missing now fade
     // for one step; missing for a second one, they have ended.
@@ -184,7 +186,8 @@ void PhysicsWorld::Dispatch() {
             if (StillTakingPart(event.a) && StillTakingPart(event.b)) TellTrigger(event.b, event.a);
         } else {
             TellCollision(event.a, event.b, event, true);
-            if (StillTakingPart(event.a) && StillTakingPart(event.b)) TellCollision(event.b, event.a, event, false);
+            if (StillTakingPart(event.a) && StillTakingPart(event.b))
+                TellCollision(event.b, event.a, event, false);
         }
     }
     w.events.clear();

@@ -51,7 +51,8 @@ void WalkRay(const Ray& ray, float maxDistance, Visit&& visit) {
     const btVector3 to = ToBt(ray.origin + ray.direction * length);
     RayVisitor<Visit> callback(visit);
     const btVector3 direction = (to - from).normalized();
-    for (int i = 0; i < 3; ++i) callback.m_rayDirectionInverse[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[i];
+    for (int i = 0; i < 3; ++i)
+        callback.m_rayDirectionInverse[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[i];
     callback.m_signs[0] = callback.m_rayDirectionInverse[0] < 0.0f;
     callback.m_signs[1] = callback.m_rayDirectionInverse[1] < 0.0f;
     callback.m_signs[2] = callback.m_rayDirectionInverse[2] < 0.0f;
@@ -100,7 +101,8 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, Ray
     return true;
 }
 
-void PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask, std::vector<RaycastHit>& results) {
+void PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                              std::vector<RaycastHit>& results) {
     World& w = world();
     SyncPoses();
     w.rayHits.clear();
@@ -114,7 +116,8 @@ void PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask, 
     };
     WalkRay(ray, maxDistance, visit);
     std::sort(w.rayHits.begin(), w.rayHits.end(), [](const auto& a, const auto& b) {
-        return a.second.distance != b.second.distance ? a.second.distance < b.second.distance : a.first < b.first;
+        return a.second.distance != b.second.distance ? a.second.distance < b.second.distance
+                                                      : a.first < b.first;
     });
     for (const auto& entry : w.rayHits) results.push_back(entry.second);
 }
@@ -124,7 +127,8 @@ void PhysicsWorld::Overlap(const ShapeSpec& shape, int layerMask, std::vector<Co
     SyncPoses();
     w.overlapHits.clear();
     auto visit = [&](const ColliderRec& rec) {
-        if (Eligible(rec, layerMask) && Touch(shape, rec.spec)) w.overlapHits.emplace_back(rec.id, rec.collider);
+        if (Eligible(rec, layerMask) && Touch(shape, rec.spec))
+            w.overlapHits.emplace_back(rec.id, rec.collider);
     };
     BoxVisitor<decltype(visit)> callback(visit);
     const Bounds box = WorldBounds(shape);

@@ -144,7 +144,7 @@ struct World {
     std::vector<Ref<Transform>> moved;
     std::vector<Transform*> walk;
     std::vector<uint32_t> touchedBodies;
-    uint64_t syncedStamp = 0;    // the transforms' change count at the last pose sync
+    uint64_t syncedStamp = 0;  // the transforms' change count at the last pose sync
     bool dispatching = false;
     btVector3 gravity{0, 0, 0};
     std::vector<PairKey> touching;  // the contacts after the last step, sorted

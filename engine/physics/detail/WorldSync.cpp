@@ -32,7 +32,8 @@ bool Stale(const ColliderRec& rec) {
 }
 
 float Volume(const ShapeSpec& spec) {
-    if (spec.kind == ShapeKind::Box) return 8.0f * spec.halfExtents.x * spec.halfExtents.y * spec.halfExtents.z;
+    if (spec.kind == ShapeKind::Box)
+        return 8.0f * spec.halfExtents.x * spec.halfExtents.y * spec.halfExtents.z;
     const float r = spec.radius;
     return 4.18879f * r * r * r + 6.28319f * r * r * spec.halfHeight;
 }
@@ -110,7 +111,8 @@ void PlaceOwnObject(ColliderRec& rec) {
     }
     rec.object->setCollisionShape(rec.shape.get());
     int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
-    if (rec.role == Role::Trigger || rec.role == Role::Dormant) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (rec.role == Role::Trigger || rec.role == Role::Dormant)
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     flags |= rec.body != kNone ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     rec.object->setCollisionFlags(flags);
     rec.object->setWorldTransform(PoseOf(rec.spec));
@@ -136,7 +138,8 @@ float DampingFor(float drag, float step) {
     return std::clamp(1.0f - std::pow(kept, 1.0f / step), 0.0f, 1.0f);
 }
 
-btVector3 Factor(RigidbodyConstraints set, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
+btVector3 Factor(RigidbodyConstraints set, RigidbodyConstraints x, RigidbodyConstraints y,
+                 RigidbodyConstraints z) {
     return {HasAny(set, x) ? 0.0f : 1.0f, HasAny(set, y) ? 0.0f : 1.0f, HasAny(set, z) ? 0.0f : 1.0f};
 }
 
@@ -288,7 +291,8 @@ void PhysicsWorld::RefreshRoles() {
                                                 : Role::Static;
         const int layer = collider->gameObject()->layer;
         const bool placed = role == Role::BodyPart || rec.inWorld;
-        if (role == rec.role && bodyIndex == rec.body && layer == rec.layer && !rec.shapeDirty && placed) continue;
+        if (role == rec.role && bodyIndex == rec.body && layer == rec.layer && !rec.shapeDirty && placed)
+            continue;
 
         if (rec.role == Role::BodyPart && rec.body != kNone) TakeOut(rec.body);
         if (role == Role::BodyPart) TakeOut(bodyIndex);
@@ -318,8 +322,8 @@ void PhysicsWorld::RebuildBodies() {
         BodyRec& rec = *w.bodies[i];
         if (!rec.body) continue;
         const bool active = rec.body->gameObject()->activeInHierarchy() && FinitePose(rec.body->transform());
-        if (!rec.dirty && (rec.inWorld != active || rec.kinematic != rec.body->isKinematic ||
-                           rec.mass != rec.body->mass()))
+        if (!rec.dirty &&
+            (rec.inWorld != active || rec.kinematic != rec.body->isKinematic || rec.mass != rec.body->mass()))
             TakeOut(i);
         any = any || rec.dirty;
     }
@@ -367,7 +371,8 @@ void PhysicsWorld::RebuildBodies() {
         btVector3 inertia(mass / 6.0f, mass / 6.0f, mass / 6.0f);
         if (!rec.parts.empty() && mass > 0.0f) rec.compound->calculateLocalInertia(mass, inertia);
         if (!rec.rigid) {
-            rec.rigid = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia));
+            rec.rigid = std::make_unique<btRigidBody>(
+                btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia));
             rec.rigid->setUserIndex(static_cast<int>(OwnerKind::Body));
             rec.rigid->setUserPointer(&rec);
         } else {
@@ -428,13 +433,16 @@ void PhysicsWorld::RefreshJoints(float step) {
                 rigidA, rigidB, poseA.inverse() * anchor, poseB.inverse() * anchor,
                 poseA.getBasis().transpose() * axis, poseB.getBasis().transpose() * axis);
             if (hinge->useLimits())
-                constraint->setLimit(hinge->limits().min * Mathf::Deg2Rad, hinge->limits().max * Mathf::Deg2Rad);
+                constraint->setLimit(hinge->limits().min * Mathf::Deg2Rad,
+                                     hinge->limits().max * Mathf::Deg2Rad);
             rec.constraint = std::move(constraint);
         } else {
             const btTransform at(btQuaternion::getIdentity(), anchor);
-            rec.constraint = std::make_unique<btFixedConstraint>(rigidA, rigidB, poseA.inverse() * at, poseB.inverse() * at);
+            rec.constraint = std::make_unique<btFixedConstraint>(rigidA, rigidB, poseA.inverse() * at,
+                                                                 poseB.inverse() * at);
         }
-        if (std::isfinite(joint->breakForce())) rec.constraint->setBreakingImpulseThreshold(joint->breakForce() * step);
+        if (std::isfinite(joint->breakForce()))
+            rec.constraint->setBreakingImpulseThreshold(joint->breakForce() * step);
         w.dynamics->addConstraint(rec.constraint.get(), true);
     }
 }
@@ -458,7 +466,8 @@ void PhysicsWorld::UpdateParts() {
             // A part on the body's own object moves only with it (a new centre rebuilds the body).
             if (part.collider->transform() == t) continue;
             const ShapeSpec& spec = part.spec;
-            const btTransform local(ToBt(inverse * spec.rotation), ToBt(inverse * (spec.center - origin) - rec.centerOfMass));
+            const btTransform local(ToBt(inverse * spec.rotation),
+                                    ToBt(inverse * (spec.center - origin) - rec.centerOfMass));
             const btTransform& old = rec.compound->getChildTransform(static_cast<int>(k));
             // Rounding from writing the body's pose back must not count as a move.
             if ((old.getOrigin() - local.getOrigin()).length2() < 1e-10f &&
@@ -512,10 +521,12 @@ void PhysicsWorld::PushBodies(float step) {
             continue;
         }
         const RigidbodyConstraints frozen = body->constraints;
-        const btVector3 linear = Factor(frozen, RigidbodyConstraints::FreezePositionX,
-                                        RigidbodyConstraints::FreezePositionY, RigidbodyConstraints::FreezePositionZ);
-        const btVector3 angular = Factor(frozen, RigidbodyConstraints::FreezeRotationX,
-                                         RigidbodyConstraints::FreezeRotationY, RigidbodyConstraints::FreezeRotationZ);
+        const btVector3 linear =
+            Factor(frozen, RigidbodyConstraints::FreezePositionX, RigidbodyConstraints::FreezePositionY,
+                   RigidbodyConstraints::FreezePositionZ);
+        const btVector3 angular =
+            Factor(frozen, RigidbodyConstraints::FreezeRotationX, RigidbodyConstraints::FreezeRotationY,
+                   RigidbodyConstraints::FreezeRotationZ);
         rigid.setLinearFactor(linear);
         rigid.setAngularFactor(angular);
         Vector3 spin = body->angularVelocity_ + body->pendingAngularAcceleration_ * step;
@@ -532,7 +543,8 @@ void PhysicsWorld::PushBodies(float step) {
         rigid.clearForces();
         rigid.applyCentralForce(ToBt(body->pendingAcceleration_ * body->mass_));
         rigid.applyTorque(ToBt(body->pendingTorque_));
-        if (body->pendingTorqueImpulse_ != Vector3::zero()) rigid.applyTorqueImpulse(ToBt(body->pendingTorqueImpulse_));
+        if (body->pendingTorqueImpulse_ != Vector3::zero())
+            rigid.applyTorqueImpulse(ToBt(body->pendingTorqueImpulse_));
         body->pendingAcceleration_ = body->pendingTorque_ = Vector3::zero();
         body->pendingAngularAcceleration_ = body->pendingTorqueImpulse_ = Vector3::zero();
         if (body->sleepAsked_) {

@@ -81,11 +81,31 @@ TEST_F(Dynamics, TorquesAndOffCentrePushesTurnABody) {
         bool turns;
     };
     const Case cases[] = {
-        {"a torque impulse", [](Rigidbody* b) { b->AddTorque({0, 2, 0}, ForceMode::Impulse); }, true},
-        {"a torque over a step", [](Rigidbody* b) { b->AddTorque({0, 100, 0}); }, true},
-        {"a spin change", [](Rigidbody* b) { b->AddTorque({0, 3, 0}, ForceMode::VelocityChange); }, true},
-        {"an off-centre push", [](Rigidbody* b) { b->AddForceAtPosition({0, 0, 2}, b->position() + Vector3(0.5f, 0, 0), ForceMode::Impulse); }, true},
-        {"a central push", [](Rigidbody* b) { b->AddForce({0, 0, 2}, ForceMode::Impulse); }, false},
+        {"a torque impulse",
+         [](Rigidbody* b) {
+             b->AddTorque({0, 2, 0}, ForceMode::Impulse);
+         },
+         true},
+        {"a torque over a step",
+         [](Rigidbody* b) {
+             b->AddTorque({0, 100, 0});
+         },
+         true},
+        {"a spin change",
+         [](Rigidbody* b) {
+             b->AddTorque({0, 3, 0}, ForceMode::VelocityChange);
+         },
+         true},
+        {"an off-centre push",
+         [](Rigidbody* b) {
+             b->AddForceAtPosition({0, 0, 2}, b->position() + Vector3(0.5f, 0, 0), ForceMode::Impulse);
+         },
+         true},
+        {"a central push",
+         [](Rigidbody* b) {
+             b->AddForce({0, 0, 2}, ForceMode::Impulse);
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -109,7 +129,8 @@ TEST_F(Dynamics, AnExplosionThrowsWhatIsInItsReachAway) {
     Rigidbody* near = Ball({2, 0.5f, 0}, 0.0f);
     Rigidbody* far = Ball({-3.5f, 0.5f, 0}, 0.0f);
     Rigidbody* beyond = Ball({0, 0.5f, 9}, 0.0f);
-    for (Rigidbody* body : {near, far, beyond}) body->AddExplosionForce(20, {0, 0.5f, 0}, 5, 1, ForceMode::Impulse);
+    for (Rigidbody* body : {near, far, beyond})
+        body->AddExplosionForce(20, {0, 0.5f, 0}, 5, 1, ForceMode::Impulse);
     EXPECT_GT(near->velocity().x, 0.0f) << "away from the blast";
     EXPECT_GT(near->velocity().y, 0.0f) << "the upwards modifier lifts it";
     EXPECT_LT(far->velocity().x, 0.0f);
@@ -153,14 +174,38 @@ TEST_F(Dynamics, ValuesThatAreNotNumbersAreRefusedAndChangeNothing) {
         void (*call)(Rigidbody*, BoxCollider*, float);
     };
     const Case cases[] = {
-        {"velocity", [](Rigidbody* b, BoxCollider*, float v) { b->SetVelocity({v, 0, 0}); }},
-        {"angular velocity", [](Rigidbody* b, BoxCollider*, float v) { b->SetAngularVelocity({0, v, 0}); }},
-        {"force", [](Rigidbody* b, BoxCollider*, float v) { b->AddForce({0, v, 0}, ForceMode::Impulse); }},
-        {"torque", [](Rigidbody* b, BoxCollider*, float v) { b->AddTorque({v, 0, 0}); }},
-        {"position", [](Rigidbody* b, BoxCollider*, float v) { b->MovePosition({0, v, 0}); }},
-        {"explosion", [](Rigidbody* b, BoxCollider*, float v) { b->AddExplosionForce(v, {0, 0, 0}, 5); }},
-        {"size", [](Rigidbody*, BoxCollider* c, float v) { c->SetSize({1, v, 1}); }},
-        {"centre", [](Rigidbody*, BoxCollider* c, float v) { c->SetCenter({v, 0, 0}); }},
+        {"velocity",
+         [](Rigidbody* b, BoxCollider*, float v) {
+             b->SetVelocity({v, 0, 0});
+         }},
+        {"angular velocity",
+         [](Rigidbody* b, BoxCollider*, float v) {
+             b->SetAngularVelocity({0, v, 0});
+         }},
+        {"force",
+         [](Rigidbody* b, BoxCollider*, float v) {
+             b->AddForce({0, v, 0}, ForceMode::Impulse);
+         }},
+        {"torque",
+         [](Rigidbody* b, BoxCollider*, float v) {
+             b->AddTorque({v, 0, 0});
+         }},
+        {"position",
+         [](Rigidbody* b, BoxCollider*, float v) {
+             b->MovePosition({0, v, 0});
+         }},
+        {"explosion",
+         [](Rigidbody* b, BoxCollider*, float v) {
+             b->AddExplosionForce(v, {0, 0, 0}, 5);
+         }},
+        {"size",
+         [](Rigidbody*, BoxCollider* c, float v) {
+             c->SetSize({1, v, 1});
+         }},
+        {"centre",
+         [](Rigidbody*, BoxCollider* c, float v) {
+             c->SetCenter({v, 0, 0});
+         }},
     };
     for (const Case& c : cases) {
         for (float bad : {nan, inf, -inf}) {

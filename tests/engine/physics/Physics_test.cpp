@@ -165,7 +165,8 @@ TEST_F(PhysicsQueries, OverlapBoxListsTouchingCollidersOldestFirst) {
         EXPECT_EQ(Physics::OverlapBox(c.center, c.halfExtents, results, Quaternion::identity(), c.mask),
                   static_cast<int>(c.expected.size()));
         EXPECT_EQ(Names(results), c.expected);
-        EXPECT_EQ(Names(Physics::OverlapBox(c.center, c.halfExtents, Quaternion::identity(), c.mask)), c.expected)
+        EXPECT_EQ(Names(Physics::OverlapBox(c.center, c.halfExtents, Quaternion::identity(), c.mask)),
+                  c.expected)
             << "the convenience form";
     }
     // A turned box: a thin plank along x reaches the side box only when it is not turned a quarter.

@@ -73,7 +73,8 @@ TEST_F(Ragdolls, AKnockedBoxFigureTumblesAndComesToRest) {
         EXPECT_GT(part->GetComponent<BoxCollider>()->bounds().min().y, -0.02f) << "on the ground, not in it";
         EXPECT_LT(part->position().y, 0.6f) << "lying down";
     }
-    EXPECT_LT((head->position() - chest->position()).magnitude(), 0.6f) << "the joints held the figure together";
+    EXPECT_LT((head->position() - chest->position()).magnitude(), 0.6f)
+        << "the joints held the figure together";
     EXPECT_TRUE(chest->IsSleeping()) << "a body at rest falls asleep";
 }
 
@@ -96,7 +97,8 @@ std::vector<uint32_t> TumblePile(HeadlessDriver& driver) {
         bodies.push_back(body);
     }
     for (int frame = 0; frame < 300; ++frame) {
-        if (frame % 60 == 30) bodies[static_cast<size_t>(frame % 40)]->AddForce({2, 6, -1}, ForceMode::Impulse);
+        if (frame % 60 == 30)
+            bodies[static_cast<size_t>(frame % 40)]->AddForce({2, 6, -1}, ForceMode::Impulse);
         driver.Frame();
     }
     std::vector<uint32_t> bits;

@@ -86,7 +86,10 @@ TEST_F(Shapes, OverlapsTouchTheRoundAndTurnedShapes) {
         {"just below the ball", {0, -1.8f, 10}, {0.2f, 0.1f, 0.2f}, {}},
         {"beside the pill's middle", {5, 0, 10.65f}, {0.2f, 0.2f, 0.2f}, {"Pill"}},
         {"by the pill's rounded end, off its axis", {6.9f, 0.45f, 10.45f}, {0.05f, 0.05f, 0.05f}, {}},
-        {"in the crate's axis-aligned corner that it does not fill", {-4.1f, 0, 9.1f}, {0.1f, 0.1f, 0.1f}, {}},
+        {"in the crate's axis-aligned corner that it does not fill",
+         {-4.1f, 0, 9.1f},
+         {0.1f, 0.1f, 0.1f},
+         {}},
         {"at the crate's turned corner", {-5, 0, 8.7f}, {0.1f, 0.1f, 0.1f}, {"Crate"}},
     };
     for (const Case& c : cases) {
@@ -98,7 +101,8 @@ TEST_F(Shapes, OverlapsTouchTheRoundAndTurnedShapes) {
         EXPECT_EQ(names, c.expected);
     }
     std::vector<Collider*> found;
-    EXPECT_EQ(Physics::OverlapSphere({2.5f, 0, 10}, 0.9f, found), 1) << "the ball is 1 m away, the pill 0.5 m";
+    EXPECT_EQ(Physics::OverlapSphere({2.5f, 0, 10}, 0.9f, found), 1)
+        << "the ball is 1 m away, the pill 0.5 m";
     EXPECT_EQ(found[0]->name(), "Pill");
 }
 
