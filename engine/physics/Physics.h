@@ -24,7 +24,8 @@ class Collider;
 // - a trigger and anything, where at least one has a body (kinematic too): OnTriggerEnter on both
 //   colliders' objects, and on a body's object when the collider sits below it.
 // Pairs on layers the matrix ignores never touch, and neither do the bodies of one hierarchy (the parts
-// of a model and the model itself).
+// of a model and the model itself) or two bodies tied by a joint. Shapes that start exactly touching
+// meet in the step after they are placed.
 class Physics {
 public:
     static constexpr int IgnoreRaycastLayer = 1 << 2;
