@@ -107,7 +107,8 @@ State& Opened() {
 
 void Set(std::string_view key, PrefValue value) {
     State& state = Opened();
-    if (const auto found = state.unreadable.find(key); found != state.unreadable.end()) state.unreadable.erase(found);
+    if (const auto found = state.unreadable.find(key); found != state.unreadable.end())
+        state.unreadable.erase(found);
     state.values.insert_or_assign(std::string(key), value);
     state.pending.changes.insert_or_assign(std::string(key), std::move(value));
 }
@@ -183,7 +184,8 @@ PlayerPrefs::Kind PlayerPrefs::KindOf(std::string_view key) {
 bool PlayerPrefs::KeepCopy(std::string_view key, std::string_view copyKey) {
     State& state = Opened();
     if (KindOf(copyKey) != Kind::Missing) {
-        Debug::LogError(fmt::format("PlayerPrefs: '{}' is not copied to '{}': that key is taken", key, copyKey));
+        Debug::LogError(
+            fmt::format("PlayerPrefs: '{}' is not copied to '{}': that key is taken", key, copyKey));
         return false;
     }
     const std::string from(key);
@@ -192,8 +194,9 @@ bool PlayerPrefs::KeepCopy(std::string_view key, std::string_view copyKey) {
     // The mirror follows when it knows the stored value: an unsaved change to key is not in the copy.
     if (state.unreadable.contains(key)) {
         state.unreadable.insert(to);
-    } else if (const auto found = state.values.find(key);
-               found != state.values.end() && !state.pending.changes.contains(key) && !state.pending.clearAll) {
+    } else if (const auto found = state.values.find(key); found != state.values.end() &&
+                                                          !state.pending.changes.contains(key) &&
+                                                          !state.pending.clearAll) {
         const PrefValue value = found->second;
         state.values.insert_or_assign(to, value);
     }

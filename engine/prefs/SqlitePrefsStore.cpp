@@ -72,8 +72,10 @@ bool HasContent(const std::filesystem::path& file) {
 std::string UriPath(const std::filesystem::path& file) {
     std::string uri;
     for (const char c : file.string()) {
-        if (c == '%' || c == '?' || c == '#') uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
-        else uri.push_back(c);
+        if (c == '%' || c == '?' || c == '#')
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else
+            uri.push_back(c);
     }
     return uri;
 }
@@ -101,7 +103,8 @@ void SqlitePrefsStore::OpenReadWrite() {
 
 bool SqlitePrefsStore::OpenReadOnly() {
     // Immutable reading touches nothing beside the file; a log with content must be read the usual way.
-    const std::string uri = "file:" + UriPath(path_) + (HasContent(SideFile(path_, "-wal")) ? "?mode=ro" : "?mode=ro&immutable=1");
+    const std::string uri = "file:" + UriPath(path_) +
+                            (HasContent(SideFile(path_, "-wal")) ? "?mode=ro" : "?mode=ro&immutable=1");
     const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(uri.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         FailOpen(db_ ? sqlite3_errmsg(db_) : "out of memory", false);
@@ -110,10 +113,11 @@ bool SqlitePrefsStore::OpenReadOnly() {
     sqlite3_extended_result_codes(db_, 1);
     if (!CheckIntegrity()) return false;
     readOnly_ = true;
-    Debug::LogError(fmt::format("PlayerPrefs: {} can be read but not written. Progress is kept in memory and saved "
-                                "as soon as the file can be written again: make the file and its folder writable "
-                                "(for example chmod u+w).",
-                                path_.string()));
+    Debug::LogError(
+        fmt::format("PlayerPrefs: {} can be read but not written. Progress is kept in memory and saved "
+                    "as soon as the file can be written again: make the file and its folder writable "
+                    "(for example chmod u+w).",
+                    path_.string()));
     return true;
 }
 
@@ -123,7 +127,8 @@ bool SqlitePrefsStore::ReopenForWriting() {
     readOnly_ = false;
     OpenReadWrite();
     if (!db_) return false;  // FailOpen said why
-    Debug::Log(fmt::format("PlayerPrefs: {} can be written again; saving what was kept in memory.", path_.string()));
+    Debug::Log(
+        fmt::format("PlayerPrefs: {} can be written again; saving what was kept in memory.", path_.string()));
     return true;
 }
 
@@ -135,7 +140,9 @@ void SqlitePrefsStore::RepairSideFiles() {
         const std::filesystem::path side = SideFile(path_, suffix);
         if (!std::filesystem::exists(side, error) || CanWrite(side)) continue;
         std::filesystem::permissions(side, mode | std::filesystem::perms::owner_write, error);
-        if (!error) Debug::Log(fmt::format("PlayerPrefs: {} was left read-only; it can be written again.", side.string()));
+        if (!error)
+            Debug::Log(
+                fmt::format("PlayerPrefs: {} was left read-only; it can be written again.", side.string()));
     }
 }
 
@@ -211,9 +218,10 @@ void SqlitePrefsStore::FailOpen(const std::string& reason, bool damaged) {
     // The file is never deleted or repaired here: it may be the only copy of a player's progress.
     const char* advice = damaged ? "move the file aside to start a new one"
                                  : "check that the file and its folder can be written";
-    Debug::LogError(fmt::format("PlayerPrefs: cannot open {}: {}. Preferences stay in memory for this run; "
-                                "{}.",
-                                path_.string(), reason, advice));
+    Debug::LogError(
+        fmt::format("PlayerPrefs: cannot open {}: {}. Preferences stay in memory for this run; "
+                    "{}.",
+                    path_.string(), reason, advice));
     Close();
 }
 
@@ -247,7 +255,9 @@ std::vector<std::string> SqlitePrefsStore::unreadableKeys() const { return unrea
 void SqlitePrefsStore::ReadRow(sqlite3_stmt* select, PrefsTable& table) {
     std::string key = ColumnText(select, 0);
     switch (sqlite3_column_type(select, 1)) {
-        case SQLITE_TEXT: table.insert_or_assign(std::move(key), ColumnText(select, 1)); return;
+        case SQLITE_TEXT:
+            table.insert_or_assign(std::move(key), ColumnText(select, 1));
+            return;
         case SQLITE_FLOAT:
             table.insert_or_assign(std::move(key), static_cast<float>(sqlite3_column_double(select, 1)));
             return;
@@ -257,13 +267,15 @@ void SqlitePrefsStore::ReadRow(sqlite3_stmt* select, PrefsTable& table) {
             table.insert_or_assign(std::move(key), static_cast<int>(number));
             return;
         }
-        default: break;
+        default:
+            break;
     }
     // Written by something else; the rest of the table is still good, so only this row is skipped.
     unreadable_.push_back(key);
-    Debug::LogWarning(fmt::format("PlayerPrefs: {}: skipped key '{}', its value is not a string, an int or a "
-                                  "float",
-                                  path_.string(), key));
+    Debug::LogWarning(
+        fmt::format("PlayerPrefs: {}: skipped key '{}', its value is not a string, an int or a "
+                    "float",
+                    path_.string(), key));
 }
 
 bool SqlitePrefsStore::Write(const std::string& key, const PrefValue& value) {
@@ -293,9 +305,10 @@ bool SqlitePrefsStore::Commit(const PrefsBatch& batch) {
     const std::string message = sqlite3_errmsg(db_);
     // A failed COMMIT can leave the transaction open; roll it back so the next save starts clean.
     if (!sqlite3_get_autocommit(db_)) Run("ROLLBACK");
-    Debug::LogError(fmt::format("PlayerPrefs: cannot save to {}: {}. The changes stay in memory and the next "
-                                "save tries again.",
-                                path_.string(), message));
+    Debug::LogError(
+        fmt::format("PlayerPrefs: cannot save to {}: {}. The changes stay in memory and the next "
+                    "save tries again.",
+                    path_.string(), message));
     return false;
 }
 
@@ -304,8 +317,9 @@ bool SqlitePrefsStore::Copy(const std::string& from, const std::string& to) {
     if (!db_) return false;
     // One statement, so one commit; the key's uniqueness refuses a copy over an existing one.
     sqlite3_stmt* copy = nullptr;
-    bool ok = sqlite3_prepare_v2(db_, "INSERT INTO prefs (key, value) SELECT ?2, value FROM prefs WHERE key = ?1", -1,
-                                 &copy, nullptr) == SQLITE_OK;
+    bool ok =
+        sqlite3_prepare_v2(db_, "INSERT INTO prefs (key, value) SELECT ?2, value FROM prefs WHERE key = ?1",
+                           -1, &copy, nullptr) == SQLITE_OK;
     ok = ok && BindKey(copy, from) &&
          sqlite3_bind_text(copy, 2, to.data(), static_cast<int>(to.size()), SQLITE_STATIC) == SQLITE_OK &&
          sqlite3_step(copy) == SQLITE_DONE && sqlite3_changes(db_) == 1;

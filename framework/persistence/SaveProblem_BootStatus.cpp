@@ -9,7 +9,9 @@ namespace Fenn::Internal {
 
 void SaveProblem_BootStatus::OnEnable() { Saves::onCommited->Add(this, &SaveProblem_BootStatus::OnCommited); }
 
-void SaveProblem_BootStatus::OnDisable() { Saves::onCommited->Remove(this, &SaveProblem_BootStatus::OnCommited); }
+void SaveProblem_BootStatus::OnDisable() {
+    Saves::onCommited->Remove(this, &SaveProblem_BootStatus::OnCommited);
+}
 
 // The store starts during the boot; until then there is nothing to tell.
 void SaveProblem_BootStatus::Update() {

@@ -11,7 +11,9 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-std::string CellPlace(int row, int column) { return fmt::format("row {}, column {}", row + 1, ColumnName(column)); }
+std::string CellPlace(int row, int column) {
+    return fmt::format("row {}, column {}", row + 1, ColumnName(column));
+}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -72,7 +74,8 @@ bool IsControl(unsigned char c) { return (c < 0x20 && c != '\n') || c == 0x7f; }
 std::string RowList(const std::vector<int>& rows) {
     constexpr size_t kShown = 10;
     std::string text = rows.size() == 1 ? "row " : "rows ";
-    for (size_t i = 0; i < rows.size() && i < kShown; ++i) text += (i ? ", " : "") + std::to_string(rows[i] + 1);
+    for (size_t i = 0; i < rows.size() && i < kShown; ++i)
+        text += (i ? ", " : "") + std::to_string(rows[i] + 1);
     if (rows.size() > kShown) text += fmt::format(" and {} more", rows.size() - kShown);
     return text;
 }
@@ -86,23 +89,26 @@ std::string SheetPlace(std::string_view sheet, int row, int column) {
 std::string SheetCheck::Problem(std::string_view text, const Rows& rows) {
     if (text.empty()) return "the sheet is empty (0 bytes): nothing to load";
     if (IsWebPage(text)) {
-        return "the answer is a web page, not CSV (a sign-in page?): share the sheet for anyone with the link "
+        return "the answer is a web page, not CSV (a sign-in page?): share the sheet for anyone with the "
+               "link "
                "and check its address";
     }
     if (const auto open = FindOpenQuote(text)) {
-        return fmt::format("{}: the quote opened here (line {} of the text) is never closed, so the rest of "
-                           "the sheet would be one cell; close it",
-                           CellPlace(open->row, open->column), open->line);
+        return fmt::format(
+            "{}: the quote opened here (line {} of the text) is never closed, so the rest of "
+            "the sheet would be one cell; close it",
+            CellPlace(open->row, open->column), open->line);
     }
-    if (DataEnd(rows) < 2) return "it has no data rows: row 1 holds the column titles and nothing is under it";
+    if (DataEnd(rows) < 2)
+        return "it has no data rows: row 1 holds the column titles and nothing is under it";
     return {};
 }
 
 SheetReader::SheetReader(const Table& table, int firstRow, int columns)
     : table_(table), firstRow_(firstRow), endRow_(DataEnd(table.cells())), columns_(columns) {
     if (table.columns() < columns) {
-        throw SheetError(fmt::format("{}: the header row has {} columns; columns A to {} are read", table.key(),
-                                     table.columns(), ColumnName(columns - 1)));
+        throw SheetError(fmt::format("{}: the header row has {} columns; columns A to {} are read",
+                                     table.key(), table.columns(), ColumnName(columns - 1)));
     }
     if (endRow_ <= firstRow) {
         throw SheetError(
@@ -160,9 +166,9 @@ void SheetReader::ReportNotes() const {
             table_.key(), strippedRows_.size(), strippedRows_.size() == 1 ? "row" : "rows"));
     }
     if (!keylessRows_.empty()) {
-        engine::Debug::LogWarning(fmt::format("{}: {} {} no key and {} skipped", table_.key(), RowList(keylessRows_),
-                                              keylessRows_.size() == 1 ? "has" : "have",
-                                              keylessRows_.size() == 1 ? "was" : "were"));
+        engine::Debug::LogWarning(fmt::format(
+            "{}: {} {} no key and {} skipped", table_.key(), RowList(keylessRows_),
+            keylessRows_.size() == 1 ? "has" : "have", keylessRows_.size() == 1 ? "was" : "were"));
     }
 }
 

@@ -40,7 +40,8 @@ protected:
     }
     ProgramRun Game(const std::string& arguments) { return Run(ZD_GAME_EXECUTABLE, arguments); }
     ProgramRun Sim(const std::string& arguments) {
-        return Run(ZD_SIM_EXECUTABLE, "--quiet --profile '" + (scratchFolder() / "profile").string() + "' " + arguments);
+        return Run(ZD_SIM_EXECUTABLE,
+                   "--quiet --profile '" + (scratchFolder() / "profile").string() + "' " + arguments);
     }
 };
 
@@ -55,7 +56,8 @@ TEST_F(ProgramFlags, AScreenshotOrClickPastTheLastFrameIsRefusedInOneLine) {
     const std::filesystem::path picture = scratchFolder() / "late.png";
     const ProgramRun late = Game("--frames 10 --screenshot 20:'" + picture.string() + "'");
     EXPECT_EQ(late.exitCode, 2);
-    EXPECT_EQ(late.out, "zombie-defense: --screenshot 20:" + picture.string() + " is past the last frame (--frames 10)\n");
+    EXPECT_EQ(late.out, "zombie-defense: --screenshot 20:" + picture.string() +
+                            " is past the last frame (--frames 10)\n");
     EXPECT_FALSE(std::filesystem::exists(picture));
     EXPECT_EQ(Game("--frames 10 --click 11:5,5").exitCode, 2);
 }
@@ -74,7 +76,8 @@ TEST_F(ProgramFlags, TheSimulatorRefusesZeroFramesLikeTheGame) {
     for (const char* program : {ZD_GAME_EXECUTABLE, ZD_SIM_EXECUTABLE}) {
         const ProgramRun run = Run(program, "--frames 0");
         EXPECT_EQ(run.exitCode, 2) << program;
-        EXPECT_NE(run.out.find("--frames wants a whole number of frames, at least 1; got '0'"), std::string::npos)
+        EXPECT_NE(run.out.find("--frames wants a whole number of frames, at least 1; got '0'"),
+                  std::string::npos)
             << run.out;
     }
 }
@@ -84,7 +87,8 @@ TEST_F(ProgramFlags, EveryProgramPrintsTheOneVersion) {
     const std::string version = engine::Application::version();
     EXPECT_EQ(Game("--version").out, "zombie-defense " + version + "\n");
     EXPECT_EQ(Run(ZD_SIM_EXECUTABLE, "--version").out, "zd-sim " + version + "\n");
-    const ProgramRun sim = Run(ZD_SIM_EXECUTABLE, "--frames 1 --profile '" + (scratchFolder() / "p").string() + "'");
+    const ProgramRun sim =
+        Run(ZD_SIM_EXECUTABLE, "--frames 1 --profile '" + (scratchFolder() / "p").string() + "'");
     EXPECT_NE(sim.out.find("\nZombie Defense " + version + "\n"), std::string::npos) << sim.out;
 }
 

@@ -36,8 +36,8 @@ protected:
 
     SimRun Simulate(const std::string& arguments, const std::string& prefix = "") {
         const std::filesystem::path log = scratchFolder() / "log.txt";
-        const std::string command = prefix + "timeout 120 '" ZD_SIM_EXECUTABLE "' --profile '" + Profile().string() +
-                                    "' " + arguments + " 2>'" + log.string() + "'";
+        const std::string command = prefix + "timeout 120 '" ZD_SIM_EXECUTABLE "' --profile '" +
+                                    Profile().string() + "' " + arguments + " 2>'" + log.string() + "'";
         SimRun run;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return run;
@@ -67,7 +67,8 @@ protected:
             db, sql.c_str(),
             [](void* into, int columns, char** values, char**) {
                 auto& text = *static_cast<std::string*>(into);
-                for (int i = 0; i < columns; ++i) text += std::string(values[i] ? values[i] : "NULL") + (i + 1 < columns ? "|" : "\n");
+                for (int i = 0; i < columns; ++i)
+                    text += std::string(values[i] ? values[i] : "NULL") + (i + 1 < columns ? "|" : "\n");
                 return 0;
             },
             &result, nullptr);
@@ -83,7 +84,8 @@ TEST_F(SaveStore, AnUnreadableRecordIsKeptBesideTheNewOne) {
     ASSERT_NE(damaged.find("money: 7x77 |"), std::string::npos) << damaged;
 
     const SimRun run = Simulate("--frames 120");
-    EXPECT_NE(run.out.find("is kept unchanged as the preference \"data.unreadable."), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("is kept unchanged as the preference \"data.unreadable."), std::string::npos)
+        << run.out;
     EXPECT_EQ(Sql("SELECT value FROM prefs WHERE key LIKE 'data.unreadable.%'"), damaged);
     EXPECT_NE(Sql("SELECT value FROM prefs WHERE key = 'data'").find("money: 0 |"), std::string::npos);
 }
@@ -91,7 +93,8 @@ TEST_F(SaveStore, AnUnreadableRecordIsKeptBesideTheNewOne) {
 TEST_F(SaveStore, AReadOnlyFileIsSaidOnceLeavesNoSideFilesAndSavesOnceWritable) {
     ASSERT_EQ(Simulate("--quiet --frames 2").exitCode, 0);
     GiveToPlayer();
-    std::filesystem::permissions(File(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+    std::filesystem::permissions(File(), std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::group_read |
                                              std::filesystem::perms::others_read);
 
     // Four seconds of game: four autosaves and the one at quit.
@@ -102,7 +105,8 @@ TEST_F(SaveStore, AReadOnlyFileIsSaidOnceLeavesNoSideFilesAndSavesOnceWritable) 
     EXPECT_FALSE(std::filesystem::exists(File().string() + "-shm"));
     EXPECT_FALSE(std::filesystem::exists(File().string() + "-wal"));
 
-    std::filesystem::permissions(File(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    std::filesystem::permissions(File(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
     const SimRun writable = Simulate("--quiet --frames 2", AsPlayer());
     EXPECT_EQ(writable.exitCode, 0) << writable.out;
     EXPECT_NE(writable.out.find(", 0 errors"), std::string::npos) << writable.out;

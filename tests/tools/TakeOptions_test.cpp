@@ -25,7 +25,8 @@ protected:
 };
 
 TEST_F(TakeOptions, ARepeatedOptionIsTakenWholeAndItsLastValueWins) {
-    std::vector<std::string> arguments{"--lang", "tr", "--frames", "3", "--test-version", "--lang=ru", "--test-version"};
+    std::vector<std::string> arguments{"--lang",         "tr",        "--frames",      "3",
+                                       "--test-version", "--lang=ru", "--test-version"};
     ASSERT_TRUE(Take(arguments)) << error;
     EXPECT_EQ(arguments, (std::vector<std::string>{"--frames", "3"}));
     EXPECT_EQ(SystemLanguage_LangDefinerService::languageOverride(), Language::RU);

@@ -30,7 +30,8 @@ protected:
         std::filesystem::create_directories(sheets);
         std::filesystem::create_directories(dataDir);
         config = scratchFolder() / "tables.json";
-        std::ofstream(config) << R"({"tables": [{"key": "localization_main", "webId": "loc-doc", "gid": "0"}]})";
+        std::ofstream(config)
+            << R"({"tables": [{"key": "localization_main", "webId": "loc-doc", "gid": "0"}]})";
         std::ofstream(Asset()) << kPrevious;
     }
 
@@ -93,10 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadSheet{"EmptyFile", "", "localization_main: the sheet is empty (0 bytes)"},
         BadSheet{"HeaderOnlyOneRow", "key,ru,en,tr\n", "localization_main: it has no data rows"},
         BadSheet{"HeadingsOnly", kHeadings, "localization_main: it has no data rows; they start at row 3"},
-        BadSheet{"UnbalancedQuote",
-                 std::string(kHeadings) + "fight,В бой,Fight,Savaş\ngreet,\"Привет, защитник!,Hello,Merhaba\n"
-                                          "shop,Магазин,Shop,Dükkan\n",
-                 "localization_main: row 4, column B: the quote opened here (line 4 of the text) is never closed"},
+        BadSheet{
+            "UnbalancedQuote",
+            std::string(kHeadings) + "fight,В бой,Fight,Savaş\ngreet,\"Привет, защитник!,Hello,Merhaba\n"
+                                     "shop,Магазин,Shop,Dükkan\n",
+            "localization_main: row 4, column B: the quote opened here (line 4 of the text) is never closed"},
         BadSheet{"DuplicateKey",
                  std::string(kHeadings) + "fight,В бой,Fight,Savaş\nshop,Магазин,Shop,Dükkan\nfight,x,y,z\n",
                  "localization_main, row 5, column A: the key \"fight\" is already on row 3"},
@@ -122,7 +124,8 @@ TEST_F(TranslationSheet, CrLfLineEndsAndAFinalLineEndLoadCleanTextsWithOneNote) 
 }
 
 TEST_F(TranslationSheet, AFinalLineFeedIsSilentAndEmptyKeysAreSkippedWithANote) {
-    ASSERT_EQ(RunSheet(std::string(kHeadings) + "fight,В бой,Fight,Savaş\n\n,,,\nshop,Магазин,Shop,Dükkan\n"), 0)
+    ASSERT_EQ(RunSheet(std::string(kHeadings) + "fight,В бой,Fight,Savaş\n\n,,,\nshop,Магазин,Shop,Dükkan\n"),
+              0)
         << err.str();
     ASSERT_EQ(Translations().size(), 2u);
     EXPECT_EQ(Translations()[1]["tr"], "Dükkan");
@@ -135,7 +138,8 @@ TEST_F(TranslationSheet, ASignInPageFromTheServiceWritesNothing) {
     const std::string base = server.Start();
     EXPECT_EQ(Run({"--base-url", base}), 1);
     EXPECT_EQ(AssetText(), kPrevious);
-    EXPECT_NE(out.str().find("localization_main: failed: the answer is a web page, not CSV"), std::string::npos)
+    EXPECT_NE(out.str().find("localization_main: failed: the answer is a web page, not CSV"),
+              std::string::npos)
         << out.str();
     EXPECT_TRUE(ErrSays("the load failed (tables: localization_main); nothing was written.")) << err.str();
 }

@@ -14,7 +14,8 @@ struct ScriptRun {
 };
 
 ScriptRun Zd(const std::string& arguments) {
-    const std::string command = "'" + std::string(std::getenv("ZD_TEST_ROOT")) + "/zd' " + arguments + " 2>&1";
+    const std::string command =
+        "'" + std::string(std::getenv("ZD_TEST_ROOT")) + "/zd' " + arguments + " 2>&1";
     ScriptRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -36,7 +37,8 @@ TEST(ZdScript, EveryCommandAnswersHelpWithItsUsage) {
     }
     const ScriptRun unknown = Zd("test --bogus");
     EXPECT_EQ(unknown.exitCode, 2);
-    EXPECT_NE(unknown.out.find("./zd test: unknown argument '--bogus' (see ./zd test --help)"), std::string::npos)
+    EXPECT_NE(unknown.out.find("./zd test: unknown argument '--bogus' (see ./zd test --help)"),
+              std::string::npos)
         << unknown.out;
 }
 

@@ -95,10 +95,13 @@ TEST_F(ReadOnlyPrefs, AReadOnlyFileIsSaidOnceAndSavedQuietlyOnceItCanBeWritten) 
 
     std::ifstream in(log);
     const std::string lines{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(lines, "PlayerPrefs: " + file.string() +
-                         " can be read but not written. Progress is kept in memory and saved as soon as the file can "
-                         "be written again: make the file and its folder writable (for example chmod u+w).\n"
-                         "PlayerPrefs: " + file.string() + " can be written again; saving what was kept in memory.\n");
+    EXPECT_EQ(
+        lines,
+        "PlayerPrefs: " + file.string() +
+            " can be read but not written. Progress is kept in memory and saved as soon as the file can "
+            "be written again: make the file and its folder writable (for example chmod u+w).\n"
+            "PlayerPrefs: " +
+            file.string() + " can be written again; saving what was kept in memory.\n");
     const PrefsTable table = Saved();
     ASSERT_TRUE(table.contains("money"));
     EXPECT_EQ(std::get<int>(table.at("money")), 5);
@@ -106,7 +109,8 @@ TEST_F(ReadOnlyPrefs, AReadOnlyFileIsSaidOnceAndSavedQuietlyOnceItCanBeWritten) 
 }
 
 TEST_F(ReadOnlyPrefs, SideFilesLeftReadOnlyByAnEarlierRunAreMadeWritable) {
-    EXPECT_EQ(InChild([&] { return LeftoverSideFilesInChild(file); }), 0) << "faults of the child (see Fault)";
+    EXPECT_EQ(InChild([&] { return LeftoverSideFilesInChild(file); }), 0)
+        << "faults of the child (see Fault)";
     const PrefsTable table = Saved();
     ASSERT_TRUE(table.contains("money"));
     EXPECT_EQ(std::get<int>(table.at("money")), 5);

@@ -42,11 +42,14 @@ protected:
         sqlite3* db = nullptr;
         if (sqlite3_open(File().c_str(), &db) != SQLITE_OK) return rows;
         sqlite3_stmt* select = nullptr;
-        sqlite3_prepare_v2(db, "SELECT key, typeof(value), CAST(value AS TEXT) FROM prefs WHERE key LIKE ?1 ORDER BY key",
-                           -1, &select, nullptr);
+        sqlite3_prepare_v2(
+            db, "SELECT key, typeof(value), CAST(value AS TEXT) FROM prefs WHERE key LIKE ?1 ORDER BY key",
+            -1, &select, nullptr);
         sqlite3_bind_text(select, 1, keyPattern.c_str(), -1, SQLITE_TRANSIENT);
         while (sqlite3_step(select) == SQLITE_ROW) {
-            auto text = [&](int column) { return std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, column))); };
+            auto text = [&](int column) {
+                return std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, column)));
+            };
             rows.push_back({text(0), text(1), text(2)});
         }
         sqlite3_finalize(select);
@@ -84,8 +87,9 @@ TEST_P(KeptRecord, IsCopiedUnchangedBeforeTheFirstCommitWritesOverIt) {
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].type, GetParam().type);
     EXPECT_EQ(kept[0].value, GetParam().value);
-    EXPECT_TRUE(log.Contains("Fenn Saves: The stored record that could not be read is kept unchanged as the preference \"" +
-                             kept[0].key + "\" in " + File().string() + "; this save replaces it."));
+    EXPECT_TRUE(log.Contains(
+        "Fenn Saves: The stored record that could not be read is kept unchanged as the preference \"" +
+        kept[0].key + "\" in " + File().string() + "; this save replaces it."));
     // The new record is written as usual.
     const std::vector<StoredRow> data = Rows("data");
     ASSERT_EQ(data.size(), 1u);
