@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -91,6 +92,11 @@ TEST_F(SaveStore, AnUnreadableRecordIsKeptBesideTheNewOne) {
 }
 
 TEST_F(SaveStore, AReadOnlyFileIsSaidOnceLeavesNoSideFilesAndSavesOnceWritable) {
+    // The player must reach the build and the content, which a checkout under a private home hides.
+    const char* root = std::getenv("ZD_TEST_ROOT");
+    const std::string probe = AsPlayer() + "test -x '" ZD_SIM_EXECUTABLE "' -a -r '" +
+                              std::string(root ? root : ".") + "/content/recipes/sounds.json'";
+    if (std::system(probe.c_str()) != 0) GTEST_SKIP() << "the user nobody cannot run the simulator here";
     ASSERT_EQ(Simulate("--quiet --frames 2").exitCode, 0);
     GiveToPlayer();
     std::filesystem::permissions(File(), std::filesystem::perms::owner_read |
