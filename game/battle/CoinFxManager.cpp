@@ -28,7 +28,7 @@ void CoinFxManager::Awake() {
     }
     Instance = engine::Ref<CoinFxManager>(this);
     for (int i = 0; i < prewarm; ++i) {
-        engine::Image* coin = TakeCoin();
+        engine::Image* coin = MakeCoin();
         if (!coin) break;
         coin->gameObject()->SetActive(false);
         _pool.emplace_back(coin);
@@ -45,6 +45,10 @@ engine::Image* CoinFxManager::TakeCoin() {
         _pool.pop_front();
         if (coin) return coin.Get();
     }
+    return MakeCoin();
+}
+
+engine::Image* CoinFxManager::MakeCoin() {
     if (!coinTemplate || !canvas) return nullptr;
     engine::GameObject* made = engine::Instantiate(coinTemplate, canvas->transform());
     return made ? made->GetComponent<engine::Image>() : nullptr;

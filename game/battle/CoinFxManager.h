@@ -42,6 +42,7 @@ public:
 private:
     void Fly(engine::Vector2 start, engine::Vector2 target, int amount, bool overlay);
     engine::Image* TakeCoin();
+    engine::Image* MakeCoin();
     void Land(engine::Image* coin);
 
     std::deque<engine::Ref<engine::Image>> _pool;

@@ -5,9 +5,12 @@
 #include "content/scenes/UiParts.h"
 #include "content/scenes/game/UiStyle.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/ui/Canvas.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Sprite.h"
 #include "framework/services/ads/DataPrivacyButton.h"
+#include "game/battle/CoinFxManager.h"
 #include "game/battle/DoubleMoney.h"
 #include "game/battle/EndWindow.h"
 #include "game/battle/HealthController.h"
@@ -176,6 +179,28 @@ void SettingsButton(Transform* parent, Vector2 anchor, Vector2 position, Setting
     rect->gameObject()->AddComponent<OpenWindowButton>()->windowToOpen = Ref<PopUpWindow>(settings);
 }
 
+// Coins fly above the windows to the banked money of the menu's top bar.
+void BuildCoinFlight(Transform* canvas, const MainMenuScreen& menu) {
+    GameObject* go = GameObject::Create("Coin Fx", canvas);
+    go->SetActive(false);
+    auto* coins = go->AddComponent<CoinFxManager>();
+    coins->canvas = Ref<Canvas>(canvas->gameObject()->GetComponent<Canvas>());
+    for (int i = 0; menu.topBar && i < menu.topBar->childCount(); ++i) {
+        Transform* child = menu.topBar->GetChild(i);
+        if (child->gameObject()->name == "Coin") {
+            coins->targetCounter = Ref<RectTransform>(child->gameObject()->GetComponent<RectTransform>());
+        }
+    }
+    Transform* parent = canvas;
+    coins->coinTemplate = Prefab("Flying Coin", [parent] {
+        Image* coin = Panel(Rect(parent, "Flying Coin", {0.5f, 0.5f}, {}, {90.0f, 90.0f}), "coin", Color::white());
+        coin->type = Image::Type::Simple;
+        coin->raycastTarget = false;
+        return coin->gameObject();
+    });
+    go->SetActive(true);
+}
+
 }  // namespace
 
 WindowsInitializer* BuildWindows(const MainMenuScreen& menu, const BattleScreen& battle) {
@@ -189,6 +214,7 @@ WindowsInitializer* BuildWindows(const MainMenuScreen& menu, const BattleScreen&
     SettingsWindow* settings = BuildSettings(windows, menu, level, spawner);
     EndWindow* end = BuildEnd(windows, battle, level, spawner);
     health->endWindow = Ref<EndWindow>(end);
+    BuildCoinFlight(canvas, menu);
 
     if (menu.topBar) SettingsButton(menu.topBar, {1.0f, 0.5f}, {-85.0f, 0.0f}, settings);
     SettingsButton(battle.canvas->transform(), {1.0f, 1.0f}, {-90.0f, -260.0f}, settings);
