@@ -11,6 +11,7 @@
 #include "framework/persistence/Key_Save.h"
 #include "framework/services/ads/AdsTestWindow.h"
 #include "framework/services/ads/DeveloperButtons.h"
+#include "framework/services/ads/HackedAdIcon_Info.h"
 #include "framework/services/ads/ShowNoAdsOffer_Event.h"
 #include "tests/framework/services/ServicesTest.h"
 
@@ -153,6 +154,17 @@ TEST_F(AdsTest, ARequestWhileThePanelIsOpenEndsTheEarlierOneOnce) {
     Click(testAds->_acceptRewardButton.Get());  // the panel is gone: nothing more
     EXPECT_EQ(first.size(), 1u);
     EXPECT_EQ(second, std::vector<Rewarded>{Rewarded::Success});
+}
+
+// Hiding itself disables it, so it no longer hears that ads came back.
+TEST_F(AdsTest, TheHackedAdIconHidesWithAdsOffAndStaysHidden) {
+    engine::GameObject* icon = GlobalObjectNamed("Icon");
+    icon->AddComponent<HackedAdIcon_Info>();
+    EXPECT_TRUE(icon->activeSelf());
+    Saves::Bool[Key_Save::ads_enabled].SetValue(false);
+    EXPECT_FALSE(icon->activeSelf());
+    Saves::Bool[Key_Save::ads_enabled].SetValue(true);
+    EXPECT_FALSE(icon->activeSelf());
 }
 
 TEST_F(AdsTest, TheTestWindowsRewardAddsThreeToTheTestCounter) {

@@ -18,6 +18,7 @@
 #include "framework/services/analytics/TestAnalytics_Button.h"
 #include "framework/services/analytics/YandexMetrica_AnalyticsService.h"
 #include "sdk/analytics/AppMetrica.h"
+#include "sdk/publisher/HVSdkObject.h"
 #include "sdk/social/FB.h"
 #include "tests/framework/services/ServicesTest.h"
 
@@ -140,6 +141,29 @@ TEST_F(AnalyticsTest, WithoutTheSdkTheEventIsDroppedButTheDeviceLogStillHasIt) {
     Analytics::SendEvent("test_event");
     EXPECT_EQ(log.Texts(engine::LogType::Error), std::vector<std::string>{"YandexMetrica instance is null"});
     EXPECT_TRUE(log.Contains("Event: test_event and params: \ndays since reg: 0"));
+}
+
+TEST_F(AnalyticsTest, OnlyTheThreeLevelEventsReachThePublisherSdk) {
+    HV::BuildPublisherSdk(GlobalObjectNamed("Publisher SDK")->transform());
+    BootWithSaves();
+    engine::LogCapture log;
+    const AnalyticsParameters level = {{"level", 3}};
+    const AnalyticsParameters textLevel = {{"level", std::string("4")}};
+    Analytics::SendEvent("level_started", &level);
+    Analytics::SendEvent("level_started", &textLevel);
+    Analytics::SendEvent("level_completed", &level);
+    Analytics::SendEvent("level_failed", &level);
+    Analytics::SendEvent("test_counter", &level);
+    Analytics::SendEvent("level_started");
+    std::vector<std::string> sdkLines;
+    for (const std::string& line : log.Texts())
+        if (line.rfind("HV SDK: Game", 0) == 0) sdkLines.push_back(line);
+    EXPECT_EQ(sdkLines, (std::vector<std::string>{"HV SDK: Game started, level 3.", "HV SDK: Game started, level 4.",
+                                                  "HV SDK: Game finished, level complete, score 0.",
+                                                  "HV SDK: Game finished, level failed, score 0."}));
+    EXPECT_EQ(log.Texts(engine::LogType::Warning),
+              std::vector<std::string>{"PublisherAnalyticsService: \"level_started\" without a whole-number \"level\"."});
+    EXPECT_EQ(sdk->bufferedCount(), 2u);  // the flush key wrote the first four
 }
 
 TEST_F(AnalyticsTest, TheTestButtonsSendTheirEvents) {
