@@ -53,9 +53,16 @@ void HVABTestingManager::Awake() {
     detail::Log("Sample " + (sample_.empty() ? std::string("none") : sample_) + ".");
 }
 
+// Drawn from the seeded stream, so a seeded run draws the same sample, but the stream is put back
+// afterwards: whether an install draws now or reads its stored sample must not shift the game's
+// random numbers.
 std::string HVABTestingManager::Draw() const {
-    if (_samples.empty() || engine::Random::value() >= _sampleShare) return "";
-    return _samples[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_samples.size())))];
+    const engine::Random::State kept = engine::Random::GetState();
+    std::string sample;
+    if (!_samples.empty() && engine::Random::value() < _sampleShare)
+        sample = _samples[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_samples.size())))];
+    engine::Random::SetState(kept);
+    return sample;
 }
 
 bool HVABTestingManager::IsPlayerSample(std::string_view name) const {

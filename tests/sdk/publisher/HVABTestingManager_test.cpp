@@ -59,6 +59,22 @@ TEST_F(HVABTesting, NewInstallsFallIntoTheSampleOrIntoNone) {
     EXPECT_EQ(drawn, (std::set<std::string>{"", "NewZombies"}));
 }
 
+// A seeded run must play the same whether this start draws the sample or reads the stored one.
+TEST_F(HVABTesting, DrawingTheSampleLeavesTheGamesRandomStreamAsItWas) {
+    PlayerPrefs::DeleteAll();
+    engine::Object::DestroyImmediate(manager->gameObject());
+    engine::Random::InitState(9);
+    const engine::Random::State before = engine::Random::GetState();
+    manager = BuildPublisherSdk();
+    ASSERT_TRUE(PlayerPrefs::HasKey(HVABTestingManager::kSampleKey));
+    const uint32_t afterDraw = engine::Random::NextUInt();
+
+    engine::Object::DestroyImmediate(manager->gameObject());
+    engine::Random::SetState(before);
+    manager = BuildPublisherSdk();
+    EXPECT_EQ(engine::Random::NextUInt(), afterDraw);
+}
+
 TEST_F(HVABTesting, TheCommandLineReplacesTheSampleForOneRunOnly) {
     PlayerPrefs::SetString(HVABTestingManager::kSampleKey, "NewZombies");
     struct Case {
