@@ -44,10 +44,12 @@ void BuildGameScene(const SoundClips& clips) {
     CameraController* camera = game::BuildCameraRig();
     const game::MainMenuScreen menu = game::BuildMainMenuScreen();
     const game::BattleScreen battle = game::BuildBattleScreen();
+    // Before the initializer, so that the windows' switches wake with their saved state first.
+    const game::MenuFrame frame = game::BuildMenuFrame(menu, battle);
     auto* initializer =
         GameObject::Create("ControllerInitializer")->AddComponent<Fenn::ControllerInitializer>();
     initializer->controllers = game::BuildBattle(yard, camera, menu, battle);
-    game::BuildMenuFrame(yard, menu, battle, initializer->controllers);
+    game::WireMenuFrame(frame, yard, initializer->controllers);
 }
 
 }  // namespace content

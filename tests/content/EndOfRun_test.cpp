@@ -19,7 +19,9 @@
 #include "game/battle/EndWindow.h"
 #include "game/battle/HealthController.h"
 #include "game/battle/LevelController.h"
+#include "game/menu/AudioPlayer.h"
 #include "game/menu/RandomMover.h"
+#include "game/menu/Sound.h"
 #include "game/menu/SettingsWindow.h"
 #include "game/zombies/Enemy.h"
 #include "game/zombies/EnemySpawner.h"
@@ -186,6 +188,8 @@ TEST_F(EndOfRun, SettingsPauseTheBattleTheirSwitchesSurviveARestartAndHomeOnlySh
     Kill();
     EXPECT_FALSE(Fenn::Saves::Bool[Fenn::Key_Save::music].Value());
     EXPECT_TRUE(Fenn::Saves::Bool[Fenn::Key_Save::sound].Value());
+    EXPECT_TRUE(Sound::music()->audioSource()->mute());
+    EXPECT_FALSE(Sound::sfx()->audioSource()->mute());
 
     // During a run the settings show the way home, which ends the run without banking it.
     Fenn::Saves::Int[Fenn::Key_Save::money].SetValue(5);

@@ -9,11 +9,15 @@
 
 namespace content::game {
 
-void BuildMenuFrame(const Yard& yard, const MainMenuScreen& menu, const BattleScreen& battle,
-                    std::vector<engine::Ref<Fenn::Controller>>& controllers) {
+MenuFrame BuildMenuFrame(const MainMenuScreen& menu, const BattleScreen& battle) {
+    return {BuildWindows(menu, battle)};
+}
+
+void WireMenuFrame(const MenuFrame& frame, const Yard& yard, std::vector<engine::Ref<Fenn::Controller>>& controllers) {
     auto* level = engine::GameObject::Find("Controllers")->GetComponent<LevelController>();
     level->randomMover = engine::Ref<RandomMover>(BuildMenuHero(yard.muzzle->parent()));
-    controllers.emplace_back(BuildWindows(menu, battle));
+    WireWindows(frame.windows);
+    controllers.emplace_back(frame.windows);
 }
 
 }  // namespace content::game

@@ -92,8 +92,7 @@ S* Switch(RectTransform* body, const std::string& name, const char* key, float y
     return control;
 }
 
-SettingsWindow* BuildSettings(Transform* windows, const MainMenuScreen& menu, LevelController* level,
-                              EnemySpawner* spawner) {
+SettingsWindow* BuildSettings(Transform* windows, const MainMenuScreen& menu) {
     auto* settings = WindowFrame<SettingsWindow>(windows, "Settings Window", {940.0f, 1240.0f});
     RectTransform* body = settings->window.Get();
     style::Heading(Rect(body, "Title Area", {0.5f, 1.0f}, {0.0f, -100.0f}, {700.0f, 130.0f}), "settings_title", 80);
@@ -108,11 +107,7 @@ SettingsWindow* BuildSettings(Transform* windows, const MainMenuScreen& menu, Le
 
     Button* home = style::BigButton(body, "Home Button", {0.5f, 1.0f}, {0.0f, -930.0f}, {700.0f, 140.0f},
                                     "settings_home", 56);
-    auto* reset = home->gameObject()->AddComponent<ResetButton>();
-    reset->levelController = Ref<LevelController>(level);
-    reset->spawner = Ref<EnemySpawner>(spawner);
-    reset->popup = HV::HVRatePopup::instance;
-    reset->windowToClose = Ref<PopUpWindow>(settings);
+    home->gameObject()->AddComponent<ResetButton>()->windowToClose = Ref<PopUpWindow>(settings);
 
     RectTransform* version = Rect(body, "Version", {0.5f, 0.0f}, {0.0f, 80.0f}, {800.0f, 120.0f});
     Panel(version, nullptr, Color(0.0f, 0.0f, 0.0f, 0.0f));
@@ -135,8 +130,8 @@ SettingsWindow* BuildSettings(Transform* windows, const MainMenuScreen& menu, Le
     return settings;
 }
 
-EndWindow* BuildEnd(Transform* windows, const BattleScreen& battle, LevelController* level, EnemySpawner* spawner) {
-    auto* end = WindowFrame<EndWindow>(windows, "End Window", {940.0f, 1200.0f});
+EndWindow* BuildEnd(Transform* windows, const BattleScreen& battle) {
+    auto* end = WindowFrame<EndWindow>(windows, "End Window", {940.0f, 1130.0f});
     RectTransform* body = end->window.Get();
     style::Heading(Rect(body, "Title Area", {0.5f, 1.0f}, {0.0f, -110.0f}, {840.0f, 150.0f}), "end_title", 80);
     auto figure = [&](const char* name, const char* key, float y) {
@@ -157,15 +152,10 @@ EndWindow* BuildEnd(Transform* windows, const BattleScreen& battle, LevelControl
     x2->gameObject()->AddComponent<DoubleMoney>()->endWindow = Ref<EndWindow>(end);
     Button* next = style::BigButton(body, "Continue Button", {0.5f, 1.0f}, {0.0f, -980.0f}, {700.0f, 160.0f},
                                     "end_continue", 60);
-    auto* reset = next->gameObject()->AddComponent<ResetButton>();
-    reset->levelController = Ref<LevelController>(level);
-    reset->spawner = Ref<EnemySpawner>(spawner);
-    reset->popup = HV::HVRatePopup::instance;
-    reset->windowToClose = Ref<PopUpWindow>(end);
+    next->gameObject()->AddComponent<ResetButton>()->windowToClose = Ref<PopUpWindow>(end);
 
     end->buttons = {Ref<Button>(x2), Ref<Button>(next)};
     end->doubleMoney = Ref<GameObject>(x2->gameObject());
-    end->levelController = Ref<LevelController>(level);
     end->canvas = Ref<GameObject>(battle.canvas);
     return end;
 }
@@ -204,21 +194,31 @@ void BuildCoinFlight(Transform* canvas, const MainMenuScreen& menu) {
 }  // namespace
 
 WindowsInitializer* BuildWindows(const MainMenuScreen& menu, const BattleScreen& battle) {
-    auto* level = GameObject::Find("Controllers")->GetComponent<LevelController>();
-    auto* health = GameObject::Find("Controllers")->GetComponent<HealthController>();
-    auto* spawner = GameObject::Find("EnemySpawner")->GetComponent<EnemySpawner>();
-
     Transform* canvas = ui::ScreenCanvas("Windows Canvas", 30);
     RectTransform* windows = FullScreen(canvas, "Windows");
     auto* initializer = windows->gameObject()->AddComponent<WindowsInitializer>();
-    SettingsWindow* settings = BuildSettings(windows, menu, level, spawner);
-    EndWindow* end = BuildEnd(windows, battle, level, spawner);
-    health->endWindow = Ref<EndWindow>(end);
+    SettingsWindow* settings = BuildSettings(windows, menu);
+    BuildEnd(windows, battle);
     BuildCoinFlight(canvas, menu);
 
     if (menu.topBar) SettingsButton(menu.topBar, {1.0f, 0.5f}, {-85.0f, 0.0f}, settings);
     SettingsButton(battle.canvas->transform(), {1.0f, 1.0f}, {-90.0f, -260.0f}, settings);
     return initializer;
+}
+
+void WireWindows(WindowsInitializer* windows) {
+    auto* level = GameObject::Find("Controllers")->GetComponent<LevelController>();
+    auto* health = GameObject::Find("Controllers")->GetComponent<HealthController>();
+    auto* spawner = GameObject::Find("EnemySpawner")->GetComponent<EnemySpawner>();
+    for (ResetButton* reset : windows->gameObject()->GetComponentsInChildren<ResetButton>(true)) {
+        reset->levelController = Ref<LevelController>(level);
+        reset->spawner = Ref<EnemySpawner>(spawner);
+        reset->popup = HV::HVRatePopup::instance;
+    }
+    for (EndWindow* end : windows->gameObject()->GetComponentsInChildren<EndWindow>(true)) {
+        end->levelController = Ref<LevelController>(level);
+        health->endWindow = Ref<EndWindow>(end);
+    }
 }
 
 }  // namespace content::game
