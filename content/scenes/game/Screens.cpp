@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/FightButton.h"
+#include "game/battle/MoneyUpdaterGameplay.h"
 #include "game/battle/MenuFightButton.h"
 #include "game/zombies/BossWaveBanner.h"
 
@@ -105,7 +106,7 @@ BattleScreen BuildBattleScreen() {
     Icon(top, "Coin", "coin", {1.0f, 0.5f}, {-300.0f, 0.0f}, 90.0f, kGold);
     Text* money = LabelAt(top, "Battle Money", "100", {1.0f, 0.5f}, {-150.0f, 0.0f}, {200.0f, 120.0f}, 64);
     money->alignment = TextAnchor::MiddleLeft;
-    money->gameObject()->AddComponent<BattleMoneyLabel>();
+    money->gameObject()->AddComponent<MoneyUpdaterGameplay>();
 
     RectTransform* ammo = Rect(canvas, "Ammo", {1.0f, 0.0f}, {-170.0f, 560.0f}, {230.0f, 230.0f});
     Panel(ammo, "circle", Color(0.12f, 0.1f, 0.1f, 0.7f))->raycastTarget = false;
