@@ -1,0 +1,50 @@
+#include "game/traps/ShopController.h"
+
+#include "engine/core/Random.h"
+#include "framework/persistence/Key_Save.h"
+#include "game/battle/LevelController.h"
+#include "game/battle/MoneyController.h"
+#include "game/battle/SavedFlag.h"
+#include "game/traps/TrapDataDatabase.h"
+#include "game/zombies/TierProbabilitiesDatabase.h"
+
+void ShopController::SetData() {
+    if (!trapDataDatabase) return;
+    const TrapDataDatabase& traps = *trapDataDatabase;
+    if (SavedFlag(Fenn::Key_Save::tutorial)) {
+        trapDataEntries = {traps.GetTrapData(tutorialTrap), traps.GetTrapData(tutorialTrap),
+                           traps.GetRandomTrap(0, true)};
+        return;
+    }
+    const MoneyController* moneyController = MoneyController::Instance->Get();
+    const int money = moneyController ? moneyController->GetMoney() : 0;
+    trapDataEntries = {};
+    for (int slot = 0; slot < slotCount; ++slot) {
+        // Each slot sees the types chosen before it in this same offer.
+        if (slot == 0 && money < mineMoney)
+            trapDataEntries[slot] = traps.GetMine();
+        else if (slot == 1 && money < lowCostMoney)
+            trapDataEntries[slot] = traps.GetRandomLowCost();
+        else
+            trapDataEntries[slot] = traps.GetRandomTrap(CalculateTier(), IsMineAlreadySelected(slot));
+    }
+}
+
+int ShopController::CalculateTier() const {
+    const int level = levelController ? levelController->level : 0;
+    // Without the odds table every slot is tier 0.
+    const bool hasOdds =
+        database && static_cast<int>(database->data.size()) >= TierProbabilitiesDatabase::minimumRows;
+    const Probability odds = hasOdds ? database->GetProbability(level) : Probability{100, 0, 0};
+    const int roll = engine::Random::Range(0, 100);
+    if (roll < odds.tier1) return 0;
+    if (roll < odds.tier1 + odds.tier2) return 1;
+    return 2;
+}
+
+bool ShopController::IsMineAlreadySelected(int currentIndex) const {
+    for (int slot = 0; slot < currentIndex && slot < slotCount; ++slot) {
+        if (trapDataEntries[slot] && trapDataEntries[slot]->index == TrapDataDatabase::mineIndex) return true;
+    }
+    return false;
+}
