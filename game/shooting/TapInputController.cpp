@@ -88,7 +88,7 @@ void TapInputController::Update() {
 }
 
 void TapInputController::ProcessTap(engine::Vector2 screenPosition) {
-    if (!mainCamera) return;
+    if (!mainCamera || !_bulletPool) return;  // not initialized yet
     const engine::Ray ray = mainCamera->ScreenPointToRay({screenPosition.x, screenPosition.y, 0.0f});
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(ray, hit, rayLength, enemyLayer)) return;

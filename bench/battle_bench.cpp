@@ -1,0 +1,157 @@
+// The battle's per-frame cost: 500 zombies walking and climbing, about 100 bullets in flight and the
+// damage numbers pooled, with a count of heap allocations per frame once the wave is under way (it
+// must stay at zero). And the simulator's speed: game seconds per real second of a 10-day bot run.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "app/zd-sim/Bot.h"
+#include "content/ContentFolder.h"
+#include "content/audio/SoundSynth.h"
+#include "content/prefabs/ZombiePrefabs.h"
+#include "content/scenes/GameScene.h"
+#include "content/scenes/Scenes.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "framework/core/Startup.h"
+#include "game/battle/HealthController.h"
+#include "game/shooting/Bullet.h"
+#include "game/shooting/TapInputController.h"
+#include "game/zombies/Enemy.h"
+#include "game/zombies/EnemySpawner.h"
+#include "game/zombies/ZombieDatabase.h"
+#include "platform/headless/HeadlessDriver.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+// Not inlined: seen through, the counting new (malloc) and delete (free) read as a mismatch to the compiler.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using GameAssets::Scripts::Controllers::TapInputController;
+
+// Kinds too tough to die in the benchmark, with the game's models.
+std::shared_ptr<ZombieDatabase> ToughZombies() {
+    auto database = std::make_shared<ZombieDatabase>();
+    for (const char* key : {"0", "1", "2", "3"}) {
+        ZombieData kind;
+        kind.key = key;
+        kind.hp = 1e9f;
+        kind.dmg = 0.0f;
+        kind.speed = 1.2f;
+        kind.loot = 1;
+        kind.zombies = {content::ZombieModels().at(std::string("zombie_") + key)};
+        database->data.push_back(kind);
+    }
+    return database;
+}
+
+void BM_BattleFrame(benchmark::State& state) {
+    engine::Engine::ResetProcessState();
+    engine::HeadlessDriver driver;
+    driver.SetScreenSize(540, 960);
+    {
+        engine::BuildScope scope;  // as a scene load builds it: every field set before anything wakes
+        content::BuildGameScene(
+            content::SoundSynth::LoadFile(content::ContentFolder() / "recipes/sounds.json"));
+    }
+    driver.Frames(2);
+    auto* spawner = engine::GameObject::Find("EnemySpawner")->GetComponent<EnemySpawner>();
+    auto* tap = engine::GameObject::Find("Controllers")->GetComponent<TapInputController>();
+    const auto zombies = ToughZombies();
+    // The top of the wall is taken away, so the whole wave stays in the yard, walking and climbing.
+    engine::GameObject::Find("End")->SetActive(false);
+    spawner->zombieDatabase = zombies;
+    spawner->zombieDatabaseNEW = zombies;
+    const int count = static_cast<int>(state.range(0));
+    spawner->StartSpawn({1, {count / 4, count / 4, count / 4, count - 3 * (count / 4)}, {"0", "1", "2", "3"}},
+                        3);
+    engine::Camera* camera = engine::Camera::main();
+    size_t next = 0;
+    long shots = 0;
+    long hits = 0;
+    TapInputController::onShot->Add([&shots] { ++shots; });
+    GameAssets::Scripts::Main::Bullet::onHit->Add([&hits] { ++hits; });
+    const int tapsPerFrame = static_cast<int>(state.range(1));
+    auto fire = [&] {
+        for (int i = 0; i < tapsPerFrame && !spawner->zombies.empty(); ++i) {
+            Enemy* enemy = spawner->zombies[next++ % spawner->zombies.size()].Get();
+            const engine::Vector3 p = camera->WorldToScreenPoint(enemy->transform()->position());
+            tap->ProcessTap({p.x, p.y});
+        }
+    };
+    // Warm-up: the whole wave is out, many zombies climb, the pools have their sizes.
+    for (int i = 0; i < 60 * 90; ++i) {
+        fire();
+        driver.Frame();
+    }
+    const long before = allocations.load();
+    long frames = 0;
+    for (auto _ : state) {
+        fire();
+        driver.Frame();
+        ++frames;
+    }
+    int climbing = 0;
+    for (const auto& zombie : spawner->zombies) climbing += zombie && zombie->IsOnWall();
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(frames));
+    state.counters["zombies"] = static_cast<double>(spawner->zombies.size());
+    state.counters["climbing"] = climbing;
+    state.counters["bullets_made"] = tap->bulletsMade();
+    state.counters["shots"] = shots;
+    state.counters["hits"] = hits;
+    engine::Engine::ResetProcessState();
+}
+// Zombies, and taps: none, or two a frame (about a hundred bullets in the air and their damage numbers).
+BENCHMARK(BM_BattleFrame)
+    ->Args({60, 0})
+    ->Args({60, 2})
+    ->Args({500, 0})
+    ->Args({500, 2})
+    ->Unit(benchmark::kMillisecond);
+
+// The whole game booted headless and played by the simulator's bot for ten days.
+void BM_SimulatorTenDays(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::Engine::ResetProcessState();
+        engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPrefsStore>());
+        content::LaunchGame(content::SoundSynth::LoadFile(content::ContentFolder() / "recipes/sounds.json"));
+        engine::HeadlessDriver driver;
+        const auto start = std::chrono::steady_clock::now();
+        driver.RunUntil([] { return Fenn::Startup::loaded(); }, 600);
+        sim::Bot bot(driver);
+        bot.Play(10, 60 * 60 * 60);
+        const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.counters["game_s_per_real_s"] = engine::Time::timeAsDouble() / real;
+        state.counters["days"] = bot.runs().empty() ? 0 : bot.runs().back().days;
+        state.counters["game_s"] = engine::Time::timeAsDouble();
+    }
+    engine::Engine::ResetProcessState();
+}
+BENCHMARK(BM_SimulatorTenDays)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
