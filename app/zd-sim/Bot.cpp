@@ -7,17 +7,26 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/persistence/Key_Save.h"
+#include "framework/persistence/Saves.h"
+#include "game/battle/EndWindow.h"
 #include "game/battle/HealthController.h"
 #include "game/battle/LevelController.h"
 #include "game/battle/MoneyController.h"
+#include "game/menu/SettingsWindow.h"
 #include "game/shooting/Bullet.h"
 #include "game/shooting/TapInputController.h"
 #include "game/zombies/Enemy.h"
 #include "game/zombies/EnemySpawner.h"
+#include "sdk/publisher/HVAdPanel.h"
+#include "sdk/publisher/HVAdsManager.h"
+#include "sdk/publisher/HVManager.h"
 
 namespace sim {
 
@@ -50,6 +59,38 @@ bool OnScreen(const engine::Vector3& p) {
            p.y < static_cast<float>(engine::Screen::height());
 }
 
+int Banked() {
+    const auto* money = Fenn::Saves::Int.Find(Fenn::Key_Save::money);
+    return money ? money->Value() : 0;
+}
+
+EndWindow* OpenEndWindow() {
+    const HealthController* health = HealthController::Instance->Get();
+    EndWindow* end = health ? health->endWindow.Get() : nullptr;
+    return end && end->IsOpen() ? end : nullptr;
+}
+
+// The publisher SDK's ad on screen, and how long it must run before closing it earns its reward.
+HV::HVAdPanel* OpenAd(float& seconds) {
+    const HV::HVManager* sdk = HV::HVManager::instance.Get();
+    HV::HVAdsManager* ads = sdk ? sdk->adsManager.Get() : nullptr;
+    if (!ads) return nullptr;
+    if (ads->rewardedPanel && ads->rewardedPanel->panel && ads->rewardedPanel->panel->activeSelf()) {
+        seconds = ads->_rewardedSeconds;
+        return ads->rewardedPanel.Get();
+    }
+    if (ads->interstitialPanel && ads->interstitialPanel->panel && ads->interstitialPanel->panel->activeSelf()) {
+        seconds = ads->_interstitialSeconds;
+        return ads->interstitialPanel.Get();
+    }
+    return nullptr;
+}
+
+bool MenuShown() {
+    const LevelController* level = Level();
+    return level && level->mainMenuCanvas && level->mainMenuCanvas->activeInHierarchy();
+}
+
 bool TakeNumber(std::vector<std::string>& arguments, size_t i, int& into, std::string& error) {
     if (i + 1 >= arguments.size()) {
         error = arguments[i] + " needs a value";
@@ -58,7 +99,7 @@ bool TakeNumber(std::vector<std::string>& arguments, size_t i, int& into, std::s
     const std::string& text = arguments[i + 1];
     const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), into);
     if (failure != std::errc() || end != text.data() + text.size() || into < 1) {
-        error = arguments[i] + " takes a whole number of days above 0, not '" + text + "'";
+        error = arguments[i] + " takes a whole number above 0, not '" + text + "'";
         return false;
     }
     return true;
@@ -74,6 +115,7 @@ Bot::Settings& Bot::settings() {
 const char* Bot::Usage() {
     return "  --bot          play through the pointer: menu Fight, Fight between days, taps at zombies\n"
            "  --days N       with --bot: stop after N completed days or the fall of the base (default 3)\n"
+           "  --runs N       with --bot: play N runs one after another on the same profile (default 1)\n"
            "  --report FILE  with --bot: write the run's figures as JSON to FILE\n";
 }
 
@@ -84,8 +126,8 @@ bool Bot::TakeBotOptions(std::vector<std::string>& arguments, std::string& error
         if (argument == "--bot") {
             wanted.enabled = true;
             arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i));
-        } else if (argument == "--days") {
-            if (!TakeNumber(arguments, i, wanted.days, error)) return false;
+        } else if (argument == "--days" || argument == "--runs") {
+            if (!TakeNumber(arguments, i, argument == "--days" ? wanted.days : wanted.runs, error)) return false;
             arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i),
                             arguments.begin() + static_cast<std::ptrdiff_t>(i + 2));
         } else if (argument == "--report") {
@@ -165,7 +207,7 @@ Enemy* Bot::Target() const {
 
 // Follows the game's own counters: kills, money earned, base health lost.
 void Bot::Observe() {
-    if (runs_.empty()) return;
+    if (runs_.empty() || runs_.back().over) return;
     Run& run = runs_.back();
     if (const LevelController* level = Level()) run.days = level->Level();
     if (const EnemySpawner* spawner = Spawner()) run.kills = spawner->TotalKills;
@@ -177,22 +219,83 @@ void Bot::Observe() {
         if (lastHealth_ >= 0 && health->health < lastHealth_) run.damageTaken += lastHealth_ - health->health;
         lastHealth_ = health->health;
     }
+    if (HealthController::RunOver()) run.over = true;
+}
+
+void Bot::Wait() {
+    driver_.Frame();
+    ++frames_;
+}
+
+// Lets an ad run to its end, then closes it with its button.
+bool Bot::WaitOutAd() {
+    float seconds = 0.0f;
+    HV::HVAdPanel* ad = OpenAd(seconds);
+    const double now = engine::Time::unscaledTimeAsDouble();
+    if (adSince_ < 0.0) adSince_ = now;
+    if (now - adSince_ >= seconds + 0.25 && ad->closeButton) {
+        const auto* rect = dynamic_cast<engine::RectTransform*>(ad->closeButton->transform());
+        engine::Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        TapScreen((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
+        adSince_ = -1.0;
+        return true;
+    }
+    Wait();
+    return true;
+}
+
+// The end window: the x2 once when it is offered, then Continue.
+bool Bot::EndTheRun() {
+    if (!triedDouble_ && TapButton("Double Button")) {
+        triedDouble_ = true;
+        return true;
+    }
+    if (TapButton("Continue Button")) return true;
+    Wait();  // its buttons wait for the window's appear
+    return true;
+}
+
+// A run that reached its days goes home through the settings, banking nothing.
+bool Bot::LeaveTheRun() {
+    engine::GameObject* settings = engine::GameObject::Find("Settings Window");
+    // Its buttons stay where a thumb finds them only once the window has popped in.
+    const bool settled = settings && !engine::Tween::IsTweening(settings->GetComponent<SettingsWindow>());
+    if (settled && TapButton("Home Button")) {
+        runs_.back().over = true;
+        return true;
+    }
+    if (settings || !TapButton("Settings Button")) Wait();
+    return true;
 }
 
 bool Bot::Step() {
     Observe();
-    if (!runs_.empty()) {
-        const Run& run = runs_.back();
-        if (run.days >= days_ || HealthController::RunOver()) return false;
+    float adSeconds = 0.0f;
+    if (OpenAd(adSeconds)) return WaitOutAd();
+    adSince_ = -1.0;
+    if (OpenEndWindow()) return EndTheRun();
+    const bool lastRun = static_cast<int>(runs_.size()) >= settings().runs;
+    if (!runs_.empty() && !runs_.back().over && runs_.back().days >= days_) {
+        // The last run stops where it stands, as a single run always did.
+        if (lastRun) return false;
+        return LeaveTheRun();
     }
-    if (runs_.empty()) {
+    if (MenuShown()) {
+        if (!runs_.empty() && !runs_.back().closed) {
+            runs_.back().closed = true;
+            runs_.back().bankedAfter = Banked();
+        }
+        if (!runs_.empty() && lastRun) return false;
         if (TapButton("Menu Fight Button")) {
             runs_.emplace_back();
+            runs_.back().bankedBefore = Banked();
             lastMoney_ = -1;
             lastHealth_ = -1;
+            triedDouble_ = false;
             return true;
         }
-    } else {
+    } else if (!runs_.empty() && !runs_.back().over) {
         const LevelController* level = Level();
         if (level && !level->IsDayRunning() && TapButton("Fight Button")) return true;
         if (level && level->IsDayRunning()) {
@@ -205,17 +308,18 @@ bool Bot::Step() {
             }
         }
     }
-    driver_.Frame();
-    ++frames_;
+    Wait();
     return true;
 }
 
-int Bot::FrameCap(int frames) { return std::max(frames, settings().days * 60 * 300); }
+int Bot::FrameCap(int frames) { return std::max(frames, settings().runs * settings().days * 60 * 300); }
 
 bool Bot::Finish(uint32_t seed, uint64_t hash, std::string& error) const {
     for (const Run& run : runs_) {
-        std::printf("zd-sim: bot run: %d days, %d kills, %d money, %d shots, %d hits, %d damage taken\n",
-                    run.days, run.kills, run.money, run.shots, run.hits, run.damageTaken);
+        std::printf("zd-sim: bot run: %d days, %d kills, %d money, %d shots, %d hits, %d damage taken, "
+                    "banked %d -> %d\n",
+                    run.days, run.kills, run.money, run.shots, run.hits, run.damageTaken, run.bankedBefore,
+                    run.closed ? run.bankedAfter : Banked());
     }
     if (settings().report.empty()) return true;
     return WriteReport(settings().report, seed, hash, error);
@@ -231,7 +335,9 @@ nlohmann::ordered_json Bot::Report(uint32_t seed, uint64_t hash) const {
                         {"money", run.money},
                         {"shots", run.shots},
                         {"hits", run.hits},
-                        {"damageTaken", run.damageTaken}});
+                        {"damageTaken", run.damageTaken},
+                        {"bankedBefore", run.bankedBefore},
+                        {"bankedAfter", run.closed ? run.bankedAfter : Banked()}});
     }
     return {{"seed", seed}, {"hash", hex}, {"runs", runs}};
 }

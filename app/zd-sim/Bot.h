@@ -15,18 +15,21 @@ namespace sim {
 
 // The simulator's player: it plays only through the pointer, as a person would. It taps the main
 // menu's Fight, the Fight between days, and during a wave the zombies where the camera shows them,
-// the one nearest the wall first.
+// the one nearest the wall first. At the end of a run it takes the x2 of the end window when an ad is
+// offered, watches the ad to its end and continues to the menu; a run that reached its days goes home
+// through the settings when more runs follow.
 class Bot {
 public:
     // What the command line asked of the bot.
     struct Settings {
         bool enabled = false;
         int days = 3;                  // stop after this many completed days, or the fall
+        int runs = 1;                  // runs played one after another on the same profile
         std::filesystem::path report;  // where the JSON report goes; empty: none
     };
     static Settings& settings();
 
-    // Takes "--bot", "--days N" and "--report FILE" out of the arguments. False, with a message in
+    // Takes "--bot", "--days N", "--runs N" and "--report FILE" out of the arguments. False, with a message in
     // error, for a missing or bad value.
     static bool TakeBotOptions(std::vector<std::string>& arguments, std::string& error);
     static const char* Usage();
@@ -41,7 +44,7 @@ public:
     int Play(int days, int maxFrames);
 
     // One object: "seed", "hash" and "runs" (one per run: days, kills, money, shots, hits,
-    // damageTaken).
+    // damageTaken, and the banked money before and after it).
     nlohmann::ordered_json Report(uint32_t seed, uint64_t hash) const;
     // Writes it; false with a message in error when the file cannot be written.
     bool WriteReport(const std::filesystem::path& file, uint32_t seed, uint64_t hash,
@@ -60,6 +63,10 @@ public:
         int shots = 0;
         int hits = 0;
         int damageTaken = 0;
+        int bankedBefore = 0;
+        int bankedAfter = 0;
+        bool over = false;    // fallen or left: its figures stay as they were
+        bool closed = false;  // back in the menu after it
     };
     const std::vector<Run>& runs() const { return runs_; }
 
@@ -69,6 +76,10 @@ private:
     bool TapButton(const char* name);
     Enemy* Target() const;
     void Observe();
+    bool WaitOutAd();
+    bool EndTheRun();
+    bool LeaveTheRun();
+    void Wait();
 
     engine::HeadlessDriver& driver_;
     std::vector<Run> runs_;
@@ -76,6 +87,8 @@ private:
     int frames_ = 0;
     int lastMoney_ = -1;
     int lastHealth_ = -1;
+    bool triedDouble_ = false;
+    double adSince_ = -1.0;
     engine::HandlerId shotHandler_ = 0;
     engine::HandlerId hitHandler_ = 0;
 };
