@@ -6,9 +6,11 @@
 #include "engine/core/Object.h"
 #include "engine/core/ProcessState.h"
 #include "framework/core/Controller.h"
+#include "game/menu/PopUpWindow.h"
 
-// The gun's model: its grade and the levels bought at that grade, saved, and the values they give.
-// (Buying levels and the gun page come with the gun menu.)
+// The gun's model: its grade, the levels bought at that grade (saved), the values they give, the
+// prices, paid and free upgrades, and the one free offer after a purchase that leaves the next level of
+// the same parameter unaffordable. Parameters: 0 damage, 1 clip size, 2 reload time.
 class GunUpgradeSystem : public Fenn::Controller {
 public:
     struct WeaponParams {
@@ -24,6 +26,10 @@ public:
         float costIncrement;
     };
     static constexpr int finalGrade = 3;
+    static constexpr int maxLevel = 5;
+    static constexpr int damageId = 0;
+    static constexpr int ammoId = 1;
+    static constexpr int reloadId = 2;
 
     static inline engine::Static<engine::Ref<GunUpgradeSystem>> Instance;
 
@@ -31,25 +37,59 @@ public:
     std::array<UpgradeConfig, 2> upgradeConfigs{
         {{3.0f, 1, 0.2f, 200.0f, 100.0f}, {5.0f, 1, 0.2f, 400.0f, 100.0f}}};
 
+    // Set by the scene builder: the window that announces a grade advance.
+    engine::Ref<GameAssets::Scripts::UI::PopUpWindow> popUpWindow;
+
     int currentGrade = 1;
     int damageUpgrades = 0;
     int ammoUpgrades = 0;
     int reloadUpgrades = 0;
+    bool adOffered = false;
+    bool adUsed = false;
+    int adParameterId = -1;
 
     engine::Event<> valueUpdated;
+    engine::Event<int> AdOfferChanged;
+    engine::Event<bool> AffordableChanged;
 
-    // Reads the saved grade and levels and works out the values.
+    // Reads the saved grade and levels (clamped to their ranges), works out the values and follows the
+    // banked money and the menu's page switches.
     void Initialize() override;
+    void OnDestroy() override;
+
     // The values from the grade and levels; saves them, commits and raises valueUpdated.
     void RecalculateStats();
+
+    int GetUpgradeCost(int parameterId) const;
+    int GetLevelByID(int id) const;
+    // True when nothing more of that parameter can be bought (level 5 or grade 3).
+    bool CanUpgrade(int id) const;
+    bool HasAffordableUpgrade() const;
+
+    // Pays for one level; false (and nothing spent) at grade 3, at level 5 or without the money.
+    bool UpgradeParameter(int parameterId);
+    // The rewarded ad's level: only for the parameter on offer, once per offer.
+    bool UpgradeParameterFree(int parameterId);
+    bool AdvanceGrade();
+    void ResetAdState();
+    void OnMoneyChanged();
 
     float CurrentDamage() const { return currentDamage_; }
     int CurrentAmmo() const { return currentAmmo_; }
     float CurrentReload() const { return currentReload_; }
     int GetCurrentGrade() const { return currentGrade; }
+    bool AdOffered() const { return adOffered; }
+    int AdParameterId() const { return adParameterId; }
+
+    static int Money();
 
 private:
+    int* LevelOf(int id);
+    bool AllLevelsComplete() const;
+    void Subscribe();
+
     float currentDamage_ = 0.0f;
     int currentAmmo_ = 0;
     float currentReload_ = 0.0f;
+    bool subscribed_ = false;
 };
