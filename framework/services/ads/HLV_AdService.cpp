@@ -37,11 +37,15 @@ void HLV_AdService::ShowInterstitial(const std::string& /*key_ad*/, OnInterstiti
     }
     const int request = ++request_;
     interstitialSeen_ = false;
+    // The SDK may end the ad after this backend is gone (at teardown): then nothing was seen.
     ads->ShowInterstitial(
-        [this, request, onSuccess = std::move(onSuccess)] {
-            WatchInterstitial();
-            const bool shown = request == request_ && interstitialSeen_;
-            if (request == request_) request_ = 0;
+        [self = engine::Ref<HLV_AdService>(this), request, onSuccess = std::move(onSuccess)] {
+            bool shown = false;
+            if (HLV_AdService* backend = self.Get()) {
+                backend->WatchInterstitial();
+                shown = request == backend->request_ && backend->interstitialSeen_;
+                if (request == backend->request_) backend->request_ = 0;
+            }
             if (onSuccess) onSuccess(shown);
         },
         -1.0f, true);

@@ -7,10 +7,11 @@
 namespace Fenn {
 namespace {
 
-void Replace(engine::Button* button, std::function<void()> action) {
+// The listener belongs to the backend, so a button that outlives it calls nothing.
+void Replace(engine::Button* button, const engine::Object* owner, std::function<void()> action) {
     if (!button) return;
     button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(action));
+    button->onClick.AddListener(owner, std::move(action));
 }
 
 }  // namespace
@@ -21,17 +22,17 @@ void Test_AdService::ShowInterstitial(const std::string& /*key_ad*/, OnInterstit
     if (pendingInterstitial_) EndInterstitial(false);
     pendingInterstitial_ = std::move(onSuccess);
     if (_interPanel) _interPanel->SetActive(true);
-    Replace(_closeInterButton.Get(), [this] { EndInterstitial(true); });
-    Replace(_errorInterButton.Get(), [this] { EndInterstitial(false); });
+    Replace(_closeInterButton.Get(), this, [this] { EndInterstitial(true); });
+    Replace(_errorInterButton.Get(), this, [this] { EndInterstitial(false); });
 }
 
 void Test_AdService::ShowRewarded(const std::string& /*key_ad*/, OnRewardedShown onShown) {
     if (pendingRewarded_) EndRewarded(RewardedResult::NotAvailable);
     pendingRewarded_ = std::move(onShown);
     if (_rewardPanel) _rewardPanel->SetActive(true);
-    Replace(_acceptRewardButton.Get(), [this] { EndRewarded(RewardedResult::Success); });
-    Replace(_notRewardedButton.Get(), [this] { EndRewarded(RewardedResult::NotRewarded); });
-    Replace(_errorRewardedButton.Get(), [this] { EndRewarded(RewardedResult::NotAvailable); });
+    Replace(_acceptRewardButton.Get(), this, [this] { EndRewarded(RewardedResult::Success); });
+    Replace(_notRewardedButton.Get(), this, [this] { EndRewarded(RewardedResult::NotRewarded); });
+    Replace(_errorRewardedButton.Get(), this, [this] { EndRewarded(RewardedResult::NotAvailable); });
 }
 
 void Test_AdService::EndInterstitial(bool shown) {

@@ -17,13 +17,15 @@ void LeaderboardWindow::OnEnable() {
         engine::Object::Destroy(row);
     }
 
-    Leaderboards::GetPlayerEntry([this](const LeaderboardEntry& entry) {
-        if (_playerEntryRow) _playerEntryRow->SetValue(entry);
+    // A backend may answer later, when the window may be gone.
+    const engine::Ref<LeaderboardWindow> self(this);
+    Leaderboards::GetPlayerEntry([self](const LeaderboardEntry& entry) {
+        if (self && self->_playerEntryRow) self->_playerEntryRow->SetValue(entry);
     });
-    Leaderboards::GetEntries([this](const std::vector<LeaderboardEntry>& entries) {
+    Leaderboards::GetEntries([self](const std::vector<LeaderboardEntry>& entries) {
         for (const LeaderboardEntry& entry : entries) {
-            if (!_content) return;
-            engine::GameObject* row = engine::Instantiate(_rowTemplate, _content.Get());
+            if (!self || !self->_content) return;
+            engine::GameObject* row = engine::Instantiate(self->_rowTemplate, self->_content.Get());
             if (auto* view = row ? row->GetComponent<LeaderboardEntryRow>() : nullptr) view->SetValue(entry);
         }
     });

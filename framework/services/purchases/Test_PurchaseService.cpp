@@ -12,7 +12,7 @@ void Test_PurchaseService::Purchase(const std::string& key_product, OnPurchased 
     for (auto [button, success] : {std::pair{_acceptButton.Get(), true}, std::pair{_rejectButton.Get(), false}}) {
         if (!button) continue;
         button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([this, success = success] { End(success); });
+        button->onClick.AddListener(this, [this, success = success] { End(success); });
     }
 }
 

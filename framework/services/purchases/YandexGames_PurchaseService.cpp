@@ -28,8 +28,14 @@ void YandexGames_PurchaseService::OnDestroy() {
 
 engine::Routine YandexGames_PurchaseService::WaitForPage() {
     co_await engine::Wait::Until([] { return YG_Purchases::available(); });
-    YG_Purchases::GetPurchasedProducts([this](const std::vector<std::string>& keys) { OnPurchasesReceived(keys); });
-    YG_Purchases::GetPrices([this](const YG_Purchases::Prices& prices) { _productPrices = prices; });
+    // The bridge's handlers may outlive this backend: they check it first.
+    const engine::Ref<YandexGames_PurchaseService> self(this);
+    YG_Purchases::GetPurchasedProducts([self](const std::vector<std::string>& keys) {
+        if (self) self->OnPurchasesReceived(keys);
+    });
+    YG_Purchases::GetPrices([self](const YG_Purchases::Prices& prices) {
+        if (self) self->_productPrices = prices;
+    });
     co_await engine::Wait::Until([this] { return _purchasedProductIds.has_value() && _productPrices.has_value(); });
     InitCompleted();
 }
