@@ -28,8 +28,8 @@ void BuildGround() {
     collider->SetCenter({0.0f, -0.5f, 0.0f});
     collider->SetSize({10.0f, 1.0f, 10.0f});
     // A path of trodden earth where the zombies come from, so the approach reads as depth.
-    parts::Solid(nullptr, "Path", PrimitiveType::Plane, {0.0f, -1.39f, -10.5f}, {0.55f, 1.0f, 2.1f},
-                 Color(0.36f, 0.3f, 0.2f, 1.0f))
+    parts::Solid(nullptr, "Path", PrimitiveType::Plane, {0.0f, -1.39f, -11.0f}, {0.5f, 1.0f, 2.0f},
+                 Color(0.33f, 0.31f, 0.19f, 1.0f))
         ->isGroundLike = true;
 }
 
@@ -39,7 +39,7 @@ void BuildWall() {
     wall->gameObject()->AddComponent<BoxCollider>();
     // Courses of darker stone so the climb reads against the face.
     for (int row = 0; row < 5; ++row) {
-        Box(wall->transform(), "Course", {0.0f, -0.4f + 0.2f * row, -0.51f}, {1.0f, 0.012f, 0.02f},
+        Box(wall->transform(), "Course", {0.0f, -0.4f + 0.2f * row, -0.56f}, {1.0f, 0.012f, 0.02f},
             kStoneDark);
     }
     Box(nullptr, "Battlements", {0.0f, 3.7f, 1.1f}, {8.0f, 0.2f, 0.4f}, kStoneDark);
