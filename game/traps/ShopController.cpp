@@ -5,8 +5,28 @@
 #include "game/battle/LevelController.h"
 #include "game/battle/MoneyController.h"
 #include "game/battle/SavedFlag.h"
+#include "game/traps/ShopWindow.h"
 #include "game/traps/TrapDataDatabase.h"
 #include "game/zombies/TierProbabilitiesDatabase.h"
+
+void ShopController::Initialize() {
+    trapDataEntries = {};
+    LevelController::onLevelEnd->Add(this, &ShopController::Appear);
+}
+
+void ShopController::OnDestroy() { LevelController::onLevelEnd->Remove(this, &ShopController::Appear); }
+
+void ShopController::Appear() {
+    SetData();
+    if (popUpWindow) popUpWindow->LoadData(trapDataEntries);
+}
+
+void ShopController::RefreshShop() {
+    SetData();
+    if (popUpWindow) popUpWindow->Refresh(trapDataEntries);
+}
+
+bool ShopController::IsRefreshing() const { return popUpWindow && popUpWindow->IsGrowing(); }
 
 void ShopController::SetData() {
     if (!trapDataDatabase) return;

@@ -7,6 +7,7 @@
 #include "framework/core/Controller.h"
 
 class LevelController;
+class ShopWindow;
 class TierProbabilitiesDatabase;
 class TrapDataDatabase;
 struct TrapData;
@@ -28,10 +29,18 @@ public:
     std::shared_ptr<TrapDataDatabase> trapDataDatabase;
     std::shared_ptr<const TierProbabilitiesDatabase> database;
     engine::Ref<LevelController> levelController;
+    engine::Ref<ShopWindow> popUpWindow;
 
     Offer trapDataEntries{};
 
-    void Initialize() override {}
+    // Opens the shop after every finished day.
+    void Initialize() override;
+    void OnDestroy() override;
+    // A new offer in a newly opened shop; the level controller also calls it when a run starts.
+    void Appear();
+    // A new offer in the open shop.
+    void RefreshShop();
+    bool IsRefreshing() const;
     void SetData();
     int CalculateTier() const;
     bool IsMineAlreadySelected(int currentIndex) const;

@@ -1,0 +1,97 @@
+#include "game/traps/ShopCard.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/traps/BuyCardGameplay.h"
+#include "game/traps/TrapData.h"
+
+namespace GameAssets::Scripts::Shop {
+
+namespace {
+
+// The two types sold at grade 0 only, drawn on star-less backgrounds.
+constexpr int mineType = 1;
+constexpr int bigBombType = 15;
+
+std::shared_ptr<engine::Sprite> Named(const std::string& name) {
+    return engine::Sprite::Exists(name) ? engine::Sprite::Find(name) : nullptr;
+}
+
+template <class T>
+const T* At(const std::vector<T>& list, int position) {
+    return position >= 0 && position < static_cast<int>(list.size()) ? &list[position] : nullptr;
+}
+
+void Anchor(engine::Text* text, engine::Vector2 position) {
+    if (auto* rect = text->gameObject()->GetComponent<engine::RectTransform>())
+        rect->SetAnchoredPosition(position);
+}
+
+}  // namespace
+
+std::string ShopCard::PowerText(const TrapData& trapData, int grade) {
+    const float* damage = At(trapData.damage, grade);
+    return fmt::format("Power: {}", (damage ? *damage : 0.0f) / trapData.attackSpeed);
+}
+
+void ShopCard::Initialize(const TrapData& trapData, int gotGrade, int cost, bool shop) {
+    _gold = false;
+    const bool noStars = trapData.index == mineType || trapData.index == bigBombType;
+    const int grade = noStars ? 0 : std::clamp(gotGrade, 0, trapData.MaxGrade());
+    if (background) {
+        const auto* sprite =
+            noStars ? At(cardNoStarSprites, trapData.index == mineType ? 0 : 1) : At(cardSprites, grade);
+        background->SetSprite(sprite ? *sprite : nullptr);
+    }
+    if (shop && buyCardGameplay) buyCardGameplay->Initialize(trapData.index, cost, grade, false);
+    _cost = cost;
+    _index = trapData.index;
+    if (trapImage) {
+        const std::string* picture = At(trapData.TrapSprite, grade);
+        trapImage->SetSprite(picture ? Named(*picture) : nullptr);
+    }
+    if (compositionImage) {
+        compositionImage->gameObject()->SetActive(true);
+        compositionImage->SetSprite(Named(trapData.compositionSprite));
+        compositionImage->SetNativeSize();
+    }
+    if (elementImage) {
+        elementImage->SetSprite(Named(trapData.elementSprite));
+        elementImage->SetColor(engine::Color(1, 1, 1, 1));
+    }
+    if (nameText) {
+        nameText->SetText(trapData.name);
+        Anchor(nameText.Get(), {0.0f, 158.0f});
+    }
+    if (damageText) {
+        damageText->SetText(PowerText(trapData, grade));
+        Anchor(damageText.Get(), {20.0f, -145.0f});
+    }
+}
+
+void ShopCard::InitializeGold(int reward, ShopWindow* window) {
+    _gold = true;
+    if (trapImage) trapImage->SetSprite(goldSprite);
+    if (compositionImage) compositionImage->gameObject()->SetActive(false);
+    if (background) background->SetSprite(goldCard);
+    if (nameText) {
+        nameText->SetText("BONUS");
+        Anchor(nameText.Get(), {0.0f, 150.0f});
+    }
+    if (damageText) {
+        damageText->SetText(fmt::format("+{}", reward));
+        Anchor(damageText.Get(), {0.0f, -145.0f});
+    }
+    if (elementImage) elementImage->SetColor(engine::Color(1, 1, 1, 0));
+    if (buyCardGameplay) buyCardGameplay->InitializeGold(reward, window);
+}
+
+void ShopCard::OfferForAd() {
+    if (buyCardGameplay) buyCardGameplay->SwitchToAd();
+}
+
+}  // namespace GameAssets::Scripts::Shop
