@@ -2,16 +2,20 @@
 // points where the camera shows the zombies.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "content/ContentFolder.h"
 #include "content/audio/SoundSynth.h"
 #include "content/scenes/Scenes.h"
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/prefs/DataFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "framework/core/Startup.h"
@@ -23,6 +27,7 @@
 #include "game/shooting/TapInputController.h"
 #include "game/zombies/Enemy.h"
 #include "game/zombies/EnemySpawner.h"
+#include "sdk/analytics/AppMetrica.h"
 #include "tests/common/EngineTest.h"
 
 namespace content {
@@ -76,6 +81,21 @@ protected:
         }
     }
 
+    // The level events the analytics SDK wrote to its file, as "name level".
+    static std::vector<std::string> LevelEvents() {
+        engine::Application::RaiseQuit();  // the SDK sends its buffer on quit
+        std::ifstream file(engine::UserDataFolder() / AppMetrica::FileName());
+        std::vector<std::string> events;
+        for (std::string line; std::getline(file, line);) {
+            const auto json = nlohmann::json::parse(line, nullptr, false);
+            if (json.is_discarded() || !json.contains("name")) continue;
+            const std::string name = json["name"];
+            if (name.rfind("level_", 0) != 0) continue;
+            events.push_back(name + " " + json["parameters"].value("level", std::string("?")));
+        }
+        return events;
+    }
+
     LevelController* level = nullptr;
     EnemySpawner* spawner = nullptr;
 };
@@ -109,6 +129,11 @@ TEST_F(BattleScene, TheFirstDayIsWonByTappingItsZombies) {
     EXPECT_TRUE(level->fightButton->gameObject()->activeInHierarchy());
     EXPECT_TRUE(level->fightButton->interactable());
     EXPECT_TRUE(log.Texts(engine::LogType::Error).empty());
+
+    // The day's analytics carry its 1-based number; the next day starts as day 2.
+    Click(level->fightButton);
+    const std::vector<std::string> events = LevelEvents();
+    EXPECT_EQ(events, (std::vector<std::string>{"level_started 1", "level_completed 1", "level_started 2"}));
 }
 
 TEST_F(BattleScene, ZombiesThatReachTheTopHurtTheBaseUntilItFallsOnce) {
@@ -134,6 +159,8 @@ TEST_F(BattleScene, ZombiesThatReachTheTopHurtTheBaseUntilItFallsOnce) {
     EXPECT_EQ(stageEnds, 1);
     EXPECT_EQ(level->Level(), 1);
     EXPECT_FALSE(spawner->IsWaveRunning());
+    EXPECT_EQ(LevelEvents(), (std::vector<std::string>{"level_started 1", "level_completed 1",
+                                                       "level_started 2", "level_failed 2"}));
 }
 
 }  // namespace
