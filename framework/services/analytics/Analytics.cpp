@@ -27,7 +27,7 @@ void Analytics::SendEvent(const std::string& eventName, const AnalyticsParameter
         return;
     }
     backend->SendEvent(eventName, parameters);
-    manager->Log(EventText(eventName, parameters));
+    if (manager->_debugLogs) manager->Log(EventText(eventName, parameters));
 }
 
 std::string Analytics::EventText(const std::string& eventName, const AnalyticsParameters* parameters) {
