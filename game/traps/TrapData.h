@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Prefab.h"
 #include "engine/math/Vector2Int.h"
 
 // One trap type of the catalogue. Pictures and per-grade models are named: the scene builder turns the
@@ -20,8 +21,9 @@ struct TrapData {
     std::string kind;
     // Unlocked for every player, whatever the save says.
     bool unlockedAtStart = false;
-    // The placed trap's model per grade.
+    // The placed trap's model per grade, by name; the scene builder attaches the templates.
     std::vector<std::string> templates;
+    std::vector<engine::Prefab> gradeTemplates;
     std::vector<engine::Vector2Int> shape;
     // Damage per attack at each grade; its length is the number of grades the type reaches.
     std::vector<float> damage;

@@ -13,6 +13,7 @@
 #include "game/battle/MoneyController.h"
 #include "game/menu/ResetButton.h"
 #include "game/traps/BuyCardGameplay.h"
+#include "game/traps/Card.h"
 #include "game/traps/HorizontalCardHolder.h"
 #include "game/traps/RefreshShopButton.h"
 #include "game/traps/ShopCard.h"
@@ -107,7 +108,8 @@ protected:
 
     std::vector<int> Hand() const {
         std::vector<int> ids;
-        for (const auto& card : hand->cards) ids.push_back(card.trap->index * 10 + card.grade);
+        for (const auto& card : hand->cards)
+            ids.push_back(card->SelectedTrap()->index * 10 + card->GetGrade());
         return ids;
     }
     std::string CostText(int slot) const { return buy[slot]->GetComponentInChildren<engine::Text>()->text(); }

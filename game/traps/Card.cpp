@@ -1,0 +1,197 @@
+#include "game/traps/Card.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/device/Haptics.h"
+#include "engine/physics/Physics.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/persistence/Key_Save.h"
+#include "game/battle/MoneyController.h"
+#include "game/battle/SavedFlag.h"
+#include "game/menu/Sound.h"
+#include "game/traps/GridSystem.h"
+#include "game/traps/HorizontalCardHolder.h"
+#include "game/traps/Trap.h"
+#include "game/traps/TrapData.h"
+
+using GameAssets::Scripts::Traps::Trap;
+
+namespace {
+
+int PriceFactor(int grade) { return grade >= 2 ? 9 : grade == 1 ? 3 : 1; }
+
+void Tap() {
+    if (SavedFlag(Fenn::Key_Save::vibration)) engine::Haptics::LightTap();
+}
+
+}  // namespace
+
+void Card::Initialize(const TrapData& trapData, GridSystem* gridSystem, engine::Camera* cam, int grade,
+                      HorizontalCardHolder* horizontalCardHolder) {
+    _selectedTrap = &trapData;
+    grid_ = engine::Ref<GridSystem>(gridSystem);
+    _camera = engine::Ref<engine::Camera>(cam);
+    _horizontalCardHolder = engine::Ref<HorizontalCardHolder>(horizontalCardHolder);
+    grade_ = trapData.index == 1 || trapData.index == 15 ? 0 : std::min(grade, trapData.MaxGrade());
+    _startCell = {0, 0};
+    active_ = true;
+}
+
+bool Card::PointerInside() const {
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(transform());
+    if (!rect) return false;
+    engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const engine::Vector3 p = engine::Input::mousePosition();
+    return p.x >= corners[0].x && p.x <= corners[2].x && p.y >= corners[0].y && p.y <= corners[2].y;
+}
+
+void Card::Update() {
+    if (spent_) return;
+    if (!isDragging) {
+        if (engine::Input::GetMouseButtonDown(0) && active_ && PointerInside()) BeginDrag();
+        return;
+    }
+    transform()->SetPosition(engine::Input::mousePosition() - _offset);
+    UpdateTrapPosition();
+    if (engine::Input::GetMouseButtonUp(0)) EndDrag();
+}
+
+void Card::BeginDrag() {
+    BeginDragEvent.Invoke(this);
+    _isValidPlacement = false;
+    isDragging = wasDragged = true;
+    _canMerge = false;
+    _offset = engine::Input::mousePosition() - transform()->position() + engine::Vector3(offsetX, offsetY, 0);
+}
+
+bool Card::IsOverTrashBinUI() {
+    if (SavedFlag(Fenn::Key_Save::tutorial)) return false;
+    const engine::Vector3 p = engine::Input::mousePosition();
+    for (const engine::GraphicRaycaster* raycaster : engine::GraphicRaycaster::active()) {
+        uiHits_.clear();
+        raycaster->Raycast(engine::Vector2(p.x, p.y), uiHits_);
+        for (const engine::RaycastResult& hit : uiHits_) {
+            if (hit.gameObject && hit.gameObject->CompareTag("TrashBin")) return true;
+        }
+    }
+    return false;
+}
+
+void Card::UpdateTrapPosition() {
+    GridSystem* grid = grid_.Get();
+    if (!grid || !_selectedTrap) return;
+    const std::vector<engine::Vector2Int>& shape = _selectedTrap->shape;
+    if (IsOverTrashBinUI()) {
+        grid->ResetHighlightCells(_startCell, shape);
+        return;
+    }
+    if (!_camera) return;
+    const engine::Vector3 point = engine::Input::mousePosition() + _offset;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(_camera->ScreenPointToRay(point), hit, rayLength, grid->gridLayer)) return;
+    grid->ResetHighlightCells(_startCell, shape);
+    _startCell = grid->GetGridCell(hit.point);
+    _isValidPlacement = grid->IsAreaFree(_startCell, shape);
+    Trap* trap = hit.collider ? hit.collider->gameObject()->GetComponentInParent<Trap>() : nullptr;
+    if (trap && trap->CanMerge(_selectedTrap->index, grade_)) {
+        grid->HighlightCellsMerge(_startCell, shape);
+        _canMerge = true;
+        _mergeTrap = engine::Ref<Trap>(trap);
+        return;
+    }
+    _mergeTrap = engine::Ref<Trap>();
+    _canMerge = false;
+    grid->HighlightCells(_startCell, shape, _isValidPlacement);
+}
+
+void Card::EndDrag() {
+    isDragging = wasDragged = false;
+    if (IsOverTrashBinUI()) {
+        SellCard();
+        return;
+    }
+    EndTrapDragging();
+    EndDragEvent.Invoke(this, _isValidPlacement);
+    PointerUpEvent.Invoke(this);
+}
+
+void Card::CancelDrag() {
+    if (!isDragging) return;
+    isDragging = wasDragged = false;
+    _isValidPlacement = false;
+    _canMerge = false;
+    if (GridSystem* grid = grid_.Get()) grid->ResetGridHighlight();
+    PointerUpEvent.Invoke(this);
+}
+
+void Card::OnApplicationFocus(bool focused) {
+    if (!focused) CancelDrag();
+}
+
+void Card::EndTrapDragging() {
+    GridSystem* grid = grid_.Get();
+    if (!grid || !_selectedTrap) return;
+    if (_canMerge && _mergeTrap) {
+        _mergeTrap->Merge();
+        Tap();
+        Sound::PlaySFX("merge");
+        // The card is used up: it neither places nor goes back.
+        _isValidPlacement = false;
+        CleanupAndDestroy();
+        OnTrapMerged->Invoke();
+        return;
+    }
+    if (_isValidPlacement) {
+        ConfirmPlacement();
+    } else if (engine::Vector2Int nearest;
+               grid->TryFindNearestFreeArea(_startCell, _selectedTrap->shape, nearest)) {
+        _startCell = nearest;
+        _isValidPlacement = true;
+        ConfirmPlacement();
+    }
+    grid->ResetGridHighlight();
+}
+
+void Card::ConfirmPlacement() {
+    GridSystem* grid = grid_.Get();
+    grid->MarkAreaOccupied(_startCell, _selectedTrap->shape);
+    const engine::Vector3 p = grid->GetWorldPosition(_startCell);
+    const auto& templates = _selectedTrap->gradeTemplates;
+    const engine::Prefab* model =
+        grade_ < static_cast<int>(templates.size()) && templates[grade_] ? &templates[grade_] : nullptr;
+    engine::GameObject* placed =
+        model ? engine::Instantiate(*model, {p.x, p.y, -placeDepth}, engine::Quaternion::identity())
+              : engine::GameObject::Create(_selectedTrap->name);
+    if (!model) placed->transform()->SetPosition({p.x, p.y, -placeDepth});
+    Trap* trap = placed->GetComponent<Trap>();
+    if (!trap) trap = placed->AddComponent<Trap>();
+    engine::DOMove(placed->transform(), {p.x, p.y, placeDepth}, placeTime);
+    trap->Initialize(*_selectedTrap, grid, _startCell, grade_, _horizontalCardHolder.Get(), _camera.Get());
+    if (HorizontalCardHolder* hand = _horizontalCardHolder.Get()) hand->AddTrap(trap);
+    Tap();
+    Sound::PlaySFX("confirmPlacement");
+    OnTrapPlaced->Invoke();
+}
+
+int Card::Refund() const { return _selectedTrap ? _selectedTrap->cost * PriceFactor(grade_) / 2 : 0; }
+
+void Card::SellCard() {
+    if (spent_) return;
+    Tap();
+    if (MoneyController* money = MoneyController::Instance->Get()) money->AddMoney(Refund());
+    CleanupAndDestroy();
+}
+
+void Card::CleanupAndDestroy() {
+    if (spent_) return;
+    spent_ = true;
+    if (HorizontalCardHolder* hand = _horizontalCardHolder.Get()) hand->RemoveCard(this);
+    if (GridSystem* grid = grid_.Get()) grid->ResetGridHighlight();
+    engine::Object::Destroy(gameObject());
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/core/ProcessState.h"
+#include "engine/math/Vector2Int.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RaycastResult.h"
+
+class GridSystem;
+class HorizontalCardHolder;
+struct TrapData;
+namespace GameAssets::Scripts::Traps {
+class Trap;
+}
+
+// A trap card in the hand. Pressed, it follows the pointer; the footprint under the point above the
+// finger is coloured on the grid; released, it places the trap there (or at the nearest free place),
+// merges it into an equal trap, sells it over the trash bin, or goes back to its slot.
+class Card : public engine::Behaviour {
+public:
+    // The drag point stands this far right of and above the grab point, so the finger hides nothing.
+    static constexpr float offsetX = 50.0f;
+    static constexpr float offsetY = 200.0f;
+    static constexpr float rayLength = 1000.0f;
+    static constexpr float placeDepth = 0.55f;
+    static constexpr float placeTime = 0.3f;
+
+    static inline engine::Static<engine::Event<>> OnTrapPlaced;
+    static inline engine::Static<engine::Event<>> OnTrapMerged;
+
+    engine::Event<Card*> PointerUpEvent;
+    engine::Event<Card*> BeginDragEvent;
+    engine::Event<Card*, bool> EndDragEvent;
+
+    bool isDragging = false;
+    bool wasDragged = false;
+
+    bool Active() const { return active_; }
+    void SetActive(bool value) { active_ = value; }
+    int GetGrade() const { return grade_; }
+    const TrapData* SelectedTrap() const { return _selectedTrap; }
+    engine::Vector2Int StartCell() const { return _startCell; }
+    bool CanMergeNow() const { return _canMerge; }
+
+    void Initialize(const TrapData& trapData, GridSystem* gridSystem, engine::Camera* cam, int grade,
+                    HorizontalCardHolder* horizontalCardHolder);
+    void BeginDrag();
+    void EndDrag();
+    // Puts the card back in its slot without placing or selling (focus lost, a window opened).
+    void CancelDrag();
+    void UpdateTrapPosition();
+    void EndTrapDragging();
+    void ConfirmPlacement();
+    void SellCard();
+    void CleanupAndDestroy();
+    bool IsOverTrashBinUI();
+    // The refund of selling: half the shop price of a card of this grade.
+    int Refund() const;
+
+    void Update() override;
+    void OnApplicationFocus(bool focused) override;
+
+private:
+    bool PointerInside() const;
+
+    engine::Ref<GridSystem> grid_;
+    engine::Ref<engine::Camera> _camera;
+    engine::Ref<HorizontalCardHolder> _horizontalCardHolder;
+    const TrapData* _selectedTrap = nullptr;
+    engine::Vector2Int _startCell{0, 0};
+    bool _isValidPlacement = false;
+    bool _canMerge = false;
+    engine::Ref<GameAssets::Scripts::Traps::Trap> _mergeTrap;
+    engine::Vector3 _offset;
+    int grade_ = 0;
+    bool active_ = false;
+    // Set once the card is used up, so nothing it does can happen twice.
+    bool spent_ = false;
+    std::vector<engine::RaycastResult> uiHits_;
+};

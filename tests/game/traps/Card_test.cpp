@@ -1,0 +1,211 @@
+// Cards dragged from the hand through the pointer: placed where they point (or at the nearest free
+// place), merged into an equal trap, sold on the trash bin, or back in the hand with the grid unchanged.
+#include "game/traps/Card.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "framework/persistence/Key_Save.h"
+#include "framework/persistence/SaveCreator.h"
+#include "framework/persistence/Saves.h"
+#include "game/battle/MoneyController.h"
+#include "game/traps/GridSystem.h"
+#include "game/traps/HorizontalCardHolder.h"
+#include "game/traps/Trap.h"
+#include "game/traps/TrapDataDatabase.h"
+#include "tests/common/EngineTest.h"
+#include "tests/engine/ui/UiTestScene.h"
+#include "tests/game/traps/TrapFixtures.h"
+
+namespace {
+
+using engine::Vector2Int;
+using GameAssets::Scripts::Traps::Trap;
+
+constexpr int kGridLayer = 8;
+
+class CardDrag : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        driver.SetScreenSize(540, 960);
+        Fenn::SaveCreator::Create(nullptr);
+        Fenn::Saves::Bool[Fenn::Key_Save::tutorial].SetValue(false);
+        catalogue = std::make_shared<TrapDataDatabase>();
+        std::string error;
+        ASSERT_TRUE(catalogue->FromJson(engine::testing::SmallCatalogue(), error)) << error;
+        catalogue->Initialize("1a2a3a4a5");
+        // A placed trap answers the drag ray on the grid layer, so a card can merge into it.
+        for (TrapData& type : catalogue->trapDataArray) {
+            for (int grade = 0; grade < 3; ++grade) {
+                type.gradeTemplates.push_back(engine::Prefab("trap", [] {
+                    engine::GameObject* root = engine::GameObject::Create("Trap");
+                    root->layer = kGridLayer;
+                    root->AddComponent<engine::BoxCollider>()->SetSize({0.5f, 0.5f, 0.2f});
+                    engine::GameObject::Create("Model", root->transform());
+                    return root;
+                }));
+            }
+        }
+        BuildWorld();
+        BuildHand();
+        Frames(2);
+    }
+
+    void BuildWorld() {
+        engine::GameObject* rig = engine::GameObject::Create("Camera");
+        rig->transform()->SetPosition({0, 1.1f, -10});
+        camera = rig->AddComponent<engine::Camera>();
+        engine::GameObject* wall = engine::CreatePrimitiveObject(engine::PrimitiveType::Cube, "Wall");
+        wall->transform()->SetPosition({0, 1.1f, 0.8f});
+        wall->transform()->SetLocalScale({8, 5, 1});
+        // The surface the drag ray meets, just in front of the wall.
+        engine::GameObject* surface = engine::GameObject::Create("Grid Surface");
+        surface->layer = kGridLayer;
+        surface->transform()->SetPosition({0, 1.1f, 0.25f});
+        surface->AddComponent<engine::BoxCollider>()->SetSize({5, 5, 0.05f});
+        engine::GameObject* parent = engine::GameObject::Create("Grid");
+        parent->transform()->SetPosition({0, 1.1f, 0});
+        grid = engine::GameObject::Create("GridSystem")->AddComponent<GridSystem>();
+        grid->wall = engine::Ref<engine::GameObject>(wall);
+        grid->gridParent = engine::Ref<engine::GameObject>(parent);
+        grid->gridLayer = 1 << kGridLayer;
+        grid->Initialize();
+        money = engine::GameObject::Create("Money")->AddComponent<MoneyController>();
+        MoneyController::Instance = engine::Ref<MoneyController>(money);
+        money->money = 100;
+    }
+
+    void BuildHand() {
+        engine::Canvas* canvas = engine::testing::MakeCanvas("Hand Canvas");
+        bin = engine::testing::MakeImage(canvas->transform(), "Trash Bin", engine::Rect(0, 400, 100, 100));
+        bin->gameObject()->tag = "TrashBin";
+        engine::RectTransform* rect =
+            engine::testing::MakeRect(canvas->transform(), "Hand", engine::Rect(0, 0, 540, 300));
+        hand = rect->gameObject()->AddComponent<HorizontalCardHolder>();
+        hand->trapDatabase = catalogue;
+        hand->gridSystem = engine::Ref<GridSystem>(grid);
+        hand->_camera = engine::Ref<engine::Camera>(camera);
+    }
+
+    // Drags the card so that the drag point (above the finger) ends over the cell.
+    void DragOnto(Card* card, Vector2Int cell) {
+        const engine::Vector3 target = camera->WorldToScreenPoint(grid->GetWorldPosition(cell));
+        DragTo(card, {target.x - Card::offsetX, target.y - Card::offsetY});
+    }
+    void DragTo(Card* card, engine::Vector2 end) {
+        const engine::Vector3 grab = card->transform()->position();
+        Drag({grab.x, grab.y}, end);
+        Frames(2);
+    }
+    engine::Vector2 BinCentre() const { return engine::testing::Center(bin->rectTransform()); }
+
+    int TrapsPlaced() const {
+        int count = 0;
+        for (const auto& trap : hand->traps) count += static_cast<bool>(trap);
+        return count;
+    }
+
+    std::shared_ptr<TrapDataDatabase> catalogue;
+    engine::Camera* camera = nullptr;
+    GridSystem* grid = nullptr;
+    MoneyController* money = nullptr;
+    HorizontalCardHolder* hand = nullptr;
+    engine::Image* bin = nullptr;
+};
+
+TEST_F(CardDrag, ADroppedCardPlacesItsTrapWhereTheDragPointIsOrAtTheNearestFreePlace) {
+    int placed = 0;
+    Card::OnTrapPlaced->Add([&] { ++placed; });
+    DragOnto(hand->AddCard(2, 0), {3, 4});
+    ASSERT_EQ(TrapsPlaced(), 1);
+    EXPECT_EQ(hand->traps[0]->_startCell, Vector2Int(3, 4));
+    EXPECT_TRUE(grid->IsOccupied({3, 4}));
+    EXPECT_TRUE(hand->cards.empty());
+    EXPECT_EQ(placed, 1);
+    EXPECT_EQ(grid->TileColor({3, 4}), GridSystem::idleOccupied);
+
+    // Another type over the taken cell goes to the nearest free one.
+    DragOnto(hand->AddCard(3, 0), {3, 4});
+    ASSERT_EQ(TrapsPlaced(), 2);
+    EXPECT_EQ(hand->traps[1]->_startCell, Vector2Int(2, 3));
+    EXPECT_EQ(money->money, 100);
+}
+
+TEST_F(CardDrag, AnEqualCardMergesIntoThePlacedTrapAndIsUsedUp) {
+    DragOnto(hand->AddCard(2, 0), {5, 5});
+    ASSERT_EQ(TrapsPlaced(), 1);
+    Trap* trap = hand->traps[0].Get();
+    EXPECT_FLOAT_EQ(trap->GetDamage(), 10.0f);
+    Card* same = hand->AddCard(2, 0);
+    const engine::Vector3 target = camera->WorldToScreenPoint(grid->GetWorldPosition({5, 5}));
+    const engine::Vector3 grab = same->transform()->position();
+    // Held over the trap, the footprint shows the merge.
+    PointerDown({grab.x, grab.y});
+    Frames(1);
+    PointerMove({target.x - Card::offsetX, target.y - Card::offsetY});
+    Frames(1);
+    EXPECT_EQ(grid->TileColor({5, 5}), GridSystem::mergeable);
+    EXPECT_TRUE(same->CanMergeNow());
+    PointerUp({target.x - Card::offsetX, target.y - Card::offsetY});
+    Frames(2);
+    EXPECT_EQ(TrapsPlaced(), 1);
+    EXPECT_EQ(trap->_grade, 1);
+    EXPECT_FLOAT_EQ(trap->GetDamage(), 20.0f);
+    EXPECT_TRUE(hand->cards.empty());
+    // A card of another grade does not merge: it is placed beside.
+    DragOnto(hand->AddCard(2, 0), {5, 5});
+    EXPECT_EQ(TrapsPlaced(), 2);
+    EXPECT_EQ(trap->_grade, 1);
+}
+
+TEST_F(CardDrag, ACardReleasedOverTheTrashBinSellsOnceForHalfItsGradesPrice) {
+    Card* card = hand->AddCard(3, 1);  // 60 x 3 = 180
+    DragTo(card, BinCentre());
+    EXPECT_EQ(money->money, 190);
+    EXPECT_TRUE(hand->cards.empty());
+    EXPECT_EQ(TrapsPlaced(), 0);
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 10; ++y) EXPECT_FALSE(grid->IsOccupied({x, y}));
+}
+
+TEST_F(CardDrag, ACardThatFitsNowhereOrLosesItsDragGoesBackWithTheGridUnchanged) {
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 10; ++y) grid->MarkAreaOccupied({x, y}, {{0, 0}});
+    Card* card = hand->AddCard(2, 0);
+    DragOnto(card, {4, 4});
+    Step(0.5);
+    EXPECT_EQ(TrapsPlaced(), 0);
+    ASSERT_EQ(hand->cards.size(), 1u);
+    EXPECT_EQ(card->transform()->localPosition(), engine::Vector3::zero());
+
+    grid->ResetGrid();
+    const engine::Vector3 grab = card->transform()->position();
+    PointerDown({grab.x, grab.y});
+    Frames(1);
+    PointerMove({200, 500});
+    Frames(1);
+    card->OnApplicationFocus(false);
+    PointerUp({200, 500});
+    Frames(2);
+    Step(0.5);
+    EXPECT_EQ(TrapsPlaced(), 0);
+    EXPECT_EQ(hand->cards.size(), 1u);
+    EXPECT_EQ(card->transform()->localPosition(), engine::Vector3::zero());
+    EXPECT_EQ(grid->TileColor({4, 4}), GridSystem::idleFree);
+}
+
+TEST_F(CardDrag, TheRunResetEmptiesTheHandAndTheGrid) {
+    DragOnto(hand->AddCard(2, 0), {1, 1});
+    hand->AddCard(3, 0);
+    hand->ResetDeck();
+    Frames(2);
+    EXPECT_TRUE(hand->cards.empty());
+    EXPECT_EQ(TrapsPlaced(), 0);
+    EXPECT_FALSE(grid->IsOccupied({1, 1}));
+}
+
+}  // namespace
