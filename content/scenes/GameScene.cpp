@@ -4,6 +4,7 @@
 #include "content/scenes/game/CameraRig.h"
 #include "content/scenes/game/MenuFrame.h"
 #include "content/scenes/game/Screens.h"
+#include "content/scenes/game/UpgradeMenus.h"
 #include "content/scenes/game/Yard.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -50,6 +51,7 @@ void BuildGameScene(const SoundClips& clips) {
         GameObject::Create("ControllerInitializer")->AddComponent<Fenn::ControllerInitializer>();
     initializer->controllers = game::BuildBattle(yard, camera, menu, battle);
     game::WireMenuFrame(frame, yard, initializer->controllers);
+    game::BuildUpgradeMenus(menu);
 }
 
 }  // namespace content

@@ -12,7 +12,8 @@ public:
     engine::Ref<RoofUpgradeController> roofUpgradeController;
     int id = 0;
 
-    // Called once the model has read its levels (the controllers' initialization).
+    // When it starts (after the controllers read their levels), and again by whoever builds it late.
+    void Start() override { Initialize(); }
     void Initialize();
     void OnDestroy() override;
 

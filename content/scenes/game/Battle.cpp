@@ -1,5 +1,7 @@
 #include "content/scenes/game/Battle.h"
 
+#include <string>
+
 #include "content/ContentFolder.h"
 #include "content/prefabs/BattlePrefabs.h"
 #include "content/prefabs/Layers.h"
@@ -29,19 +31,22 @@ using GameAssets::Scripts::Controllers::TapInputController;
 
 namespace {
 
+// The ten roof upgrades; names and descriptions are keys of the translation table.
 std::vector<RoofUpgradeData> RoofUpgrades() {
-    return {
-        {0, "Strong walls", "More health for the base", "roof_0", 150, 100, BonusType::Linear},
-        {1, "First aid", "Heals the base every second day", "roof_1", 200, 120, BonusType::Linear},
-        {2, "Daily pay", "More money for every day survived", "roof_2", 250, 150, BonusType::MultiplyBy5},
-        {3, "Deep freeze", "Frozen zombies walk slower", "roof_3", 300, 150, BonusType::Linear},
-        {4, "Hot stuff", "Flame and mine damage", "roof_4", 300, 200, BonusType::MultiplyBy5},
-        {5, "Savings", "More money to start a run", "roof_5", 200, 150, BonusType::MultiplyBy5},
-        {6, "Venom", "Ticking damage", "roof_6", 300, 200, BonusType::MultiplyBy5},
-        {7, "Overcharge", "Lightning damage", "roof_7", 300, 200, BonusType::MultiplyBy5},
-        {8, "Sharpening", "Damage of every trap", "roof_8", 500, 300, BonusType::MultiplyBy5},
-        {9, "Edges", "Area and saw damage", "roof_9", 300, 200, BonusType::MultiplyBy5},
-    };
+    std::vector<RoofUpgradeData> upgrades;
+    const struct {
+        int baseCost, costIncrement;
+        BonusType type;
+    } rows[] = {{150, 100, BonusType::Linear},      {200, 120, BonusType::Linear},      {250, 150, BonusType::MultiplyBy5},
+                {300, 150, BonusType::Linear},      {300, 200, BonusType::MultiplyBy5}, {200, 150, BonusType::MultiplyBy5},
+                {300, 200, BonusType::MultiplyBy5}, {300, 200, BonusType::MultiplyBy5}, {500, 300, BonusType::MultiplyBy5},
+                {300, 200, BonusType::MultiplyBy5}};
+    for (int id = 0; id < 10; ++id) {
+        const std::string n = std::to_string(id);
+        upgrades.push_back({id, "roof_name_" + n, "roof_desc_" + n, "icon_roof", rows[id].baseCost,
+                            rows[id].costIncrement, rows[id].type});
+    }
+    return upgrades;
 }
 
 // The battle's tables from their files; a day table naming a zombie key its zombie table lacks is
