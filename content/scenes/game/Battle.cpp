@@ -41,9 +41,11 @@ std::vector<RoofUpgradeData> RoofUpgrades() {
                 {300, 150, BonusType::Linear},      {300, 200, BonusType::MultiplyBy5}, {200, 150, BonusType::MultiplyBy5},
                 {300, 200, BonusType::MultiplyBy5}, {300, 200, BonusType::MultiplyBy5}, {500, 300, BonusType::MultiplyBy5},
                 {300, 200, BonusType::MultiplyBy5}};
+    const char* icons[] = {"icon_home", "heart", "coin",        "icon_ice",   "icon_fire",
+                           "coin",      "icon_poison", "icon_lightning", "icon_blast", "icon_blade"};
     for (int id = 0; id < 10; ++id) {
         const std::string n = std::to_string(id);
-        upgrades.push_back({id, "roof_name_" + n, "roof_desc_" + n, "icon_roof", rows[id].baseCost,
+        upgrades.push_back({id, "roof_name_" + n, "roof_desc_" + n, icons[id], rows[id].baseCost,
                             rows[id].costIncrement, rows[id].type});
     }
     return upgrades;

@@ -102,7 +102,7 @@ void GunRow(RectTransform* frame, GunUpgradePage* page, GunUpgradeSystem* gun, i
                             Color::white());
     name->alignment = TextAnchor::MiddleLeft;
     style::Fit(name, 46);
-    Text* value = ui::Label(Rect(row, "Value Area", {0.0f, 1.0f}, {440.0f, -50.0f}, {160.0f, 70.0f}), "Value", "0", 52,
+    Text* value = ui::Label(Rect(row, "Value Area", {0.0f, 1.0f}, {480.0f, -50.0f}, {160.0f, 70.0f}), "Value", "0", 52,
                             style::kGold);
     value->fontStyle = FontStyle::Bold;
     if (parameter == GunUpgradeSystem::damageId) page->damageValue = Ref<Text>(value);
@@ -140,6 +140,8 @@ GunUpgradePage* BuildGunPage(GameObject* pageObject, GunUpgradeSystem* gun) {
     for (const char* sprite : {"icon_gun", "icon_gun", "icon_gun"}) page->gunSprites.push_back(SpriteOrNone(sprite));
     RectTransform* picture = Rect(frame, "Gun Picture", {0.5f, 1.0f}, {0.0f, -330.0f}, {300.0f, 300.0f});
     page->gunImage = Ref<Image>(Picture(picture, "icon_gun"));
+    // The page sizes the picture to its sprite; the scale makes it the page's centre piece.
+    picture->SetLocalScale(Vector3::one() * 2.6f);
     GunRow(frame, page, gun, GunUpgradeSystem::damageId, "gun_damage", -610.0f);
     GunRow(frame, page, gun, GunUpgradeSystem::ammoId, "gun_ammo", -820.0f);
     GunRow(frame, page, gun, GunUpgradeSystem::reloadId, "gun_reload", -1030.0f);
@@ -166,6 +168,7 @@ PopUpWindow* BuildGradeWindow(Transform* windows, GunUpgradePage* page) {
     style::Heading(Rect(body, "Title Area", {0.5f, 1.0f}, {0.0f, -110.0f}, {800.0f, 130.0f}), "gun_grade_title", 76);
     RectTransform* picture = Rect(body, "Gun Picture", {0.5f, 0.5f}, {0.0f, 60.0f}, {360.0f, 360.0f});
     page->windowGunImage = Ref<Image>(Picture(picture, "icon_gun"));
+    picture->SetLocalScale(Vector3::one() * 3.0f);
     Text* text = Translated(Rect(body, "Text Area", {0.5f, 0.0f}, {0.0f, 330.0f}, {800.0f, 110.0f}), "Text",
                             "gun_grade_text", 46, Color::white());
     style::Fit(text, 46);
@@ -183,21 +186,21 @@ GameObject* BuildRoofRow(Transform* parent, int index) {
     Panel(row, "panel", style::kWindow)->raycastTarget = false;
     auto* container = row->gameObject()->AddComponent<RoofUpgradeContainer>();
     container->image = Ref<Image>(Picture(Rect(row, "Icon", {0.0f, 0.5f}, {56.0f, 0.0f}, {84.0f, 84.0f}), "icon_roof"));
-    Text* name = Translated(Rect(row, "Name Area", {0.0f, 1.0f}, {330.0f, -24.0f}, {420.0f, 44.0f}), "Name", "", 36,
+    Text* name = Translated(Rect(row, "Name Area", {0.0f, 1.0f}, {330.0f, -22.0f}, {420.0f, 40.0f}), "Name", "", 34,
                             Color::white());
     name->fontStyle = FontStyle::Bold;
     name->alignment = TextAnchor::MiddleLeft;
-    style::Fit(name, 36);
+    style::Fit(name, 34);
     container->nameText = Ref<Text>(name);
-    Text* desc = Translated(Rect(row, "Description Area", {0.0f, 1.0f}, {330.0f, -58.0f}, {420.0f, 30.0f}), "Description",
-                            "", 24, Color(1.0f, 1.0f, 1.0f, 0.8f));
+    Text* desc = Translated(Rect(row, "Description Area", {0.0f, 1.0f}, {330.0f, -50.0f}, {420.0f, 24.0f}), "Description",
+                            "", 22, Color(1.0f, 1.0f, 1.0f, 0.8f));
     desc->alignment = TextAnchor::MiddleLeft;
-    style::Fit(desc, 24);
+    style::Fit(desc, 22);
     container->descText = Ref<Text>(desc);
     container->enabledCell = SpriteOrNone("bar");
     container->disabledCell = SpriteOrNone("bar");
     for (int i = 0; i < RoofUpgradeController::maxLevel; ++i) {
-        RectTransform* cell = Rect(row, "Cell", {0.0f, 0.0f}, {136.0f + 40.0f * static_cast<float>(i), 20.0f}, {34.0f, 16.0f});
+        RectTransform* cell = Rect(row, "Cell", {0.0f, 0.0f}, {136.0f + 40.0f * static_cast<float>(i), 16.0f}, {34.0f, 14.0f});
         container->levelImages.push_back(Ref<Image>(Picture(cell, "bar", style::kGrey)));
     }
     BuyParts buy = BuyButton(row, {1.0f, 0.5f}, {-120.0f, 0.0f}, {220.0f, 92.0f});
@@ -229,7 +232,7 @@ GameObject* RelinkIcon(Transform* canvas, const char* iconName, Page* page) {
     return Descendant(icon->transform(), "Notification");
 }
 
-// Small fittings on the house that appear with the first level of their upgrade.
+// Small fittings on the house's roof that appear with the first level of their upgrade.
 void BuildFittings(RoofUpgradeController* roof) {
     struct Fitting {
         const char* name;
