@@ -37,6 +37,10 @@ using GameAssets::Scripts::Main::Bullet;
 
 // Frames between two taps at zombies: a little slower than the gun's cooldown, as a quick thumb.
 constexpr int kTapGap = 8;
+// Frames after a tap in the menu: the page switch and the price labels settle.
+constexpr int kMenuGap = 20;
+// Taps of one visit of the menu at most: an ad that never pays cannot keep the player shopping.
+constexpr int kMenuTaps = 80;
 
 LevelController* Level() {
     engine::GameObject* controllers = engine::GameObject::Find("Controllers");
@@ -86,6 +90,18 @@ HV::HVAdPanel* OpenAd(float& seconds) {
     return nullptr;
 }
 
+nlohmann::ordered_json Bought(const Bot::Run& run) {
+    nlohmann::ordered_json bought = nlohmann::ordered_json::array();
+    for (const MenuSpender::Purchase& purchase : run.bought) bought.push_back({{"what", purchase.what}, {"price", purchase.price}});
+    return bought;
+}
+
+int Spent(const Bot::Run& run) {
+    int spent = 0;
+    for (const MenuSpender::Purchase& purchase : run.bought) spent += purchase.price;
+    return spent;
+}
+
 bool MenuShown() {
     const LevelController* level = Level();
     return level && level->mainMenuCanvas && level->mainMenuCanvas->activeInHierarchy();
@@ -116,6 +132,8 @@ const char* Bot::Usage() {
     return "  --bot          play through the pointer: menu Fight, Fight between days, taps at zombies\n"
            "  --days N       with --bot: stop after N completed days or the fall of the base (default 3)\n"
            "  --runs N       with --bot: play N runs one after another on the same profile (default 1)\n"
+           "  --careers N    with --bot: N fresh players of --runs runs each, seeds counting up; between\n"
+           "                 runs the player spends its bank on gun and roof upgrades in the menu\n"
            "  --report FILE  with --bot: write the run's figures as JSON to FILE\n";
 }
 
@@ -126,8 +144,9 @@ bool Bot::TakeBotOptions(std::vector<std::string>& arguments, std::string& error
         if (argument == "--bot") {
             wanted.enabled = true;
             arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i));
-        } else if (argument == "--days" || argument == "--runs") {
-            if (!TakeNumber(arguments, i, argument == "--days" ? wanted.days : wanted.runs, error)) return false;
+        } else if (argument == "--days" || argument == "--runs" || argument == "--careers") {
+            int& into = argument == "--days" ? wanted.days : argument == "--runs" ? wanted.runs : wanted.careers;
+            if (!TakeNumber(arguments, i, into, error)) return false;
             arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i),
                             arguments.begin() + static_cast<std::ptrdiff_t>(i + 2));
         } else if (argument == "--report") {
@@ -287,7 +306,18 @@ bool Bot::Step() {
             runs_.back().bankedAfter = Banked();
         }
         if (!runs_.empty() && lastRun) return false;
+        // Shopping between runs, a bounded number of taps per visit.
+        if (!runs_.empty() && menuTaps_ < kMenuTaps) {
+            ++menuTaps_;
+            if (spender_.Step([this](float x, float y) { TapScreen(x, y); }, runs_.back().bought)) {
+                driver_.Frames(kMenuGap);
+                frames_ += kMenuGap;
+                return true;
+            }
+        }
         if (TapButton("Menu Fight Button")) {
+            spender_.Reset();
+            menuTaps_ = 0;
             runs_.emplace_back();
             runs_.back().bankedBefore = Banked();
             lastMoney_ = -1;
@@ -312,14 +342,18 @@ bool Bot::Step() {
     return true;
 }
 
-int Bot::FrameCap(int frames) { return std::max(frames, settings().runs * settings().days * 60 * 300); }
+int Bot::FrameCap(int frames) {
+    // Every run's days, and a visit of the menu between runs with its taps.
+    const int play = settings().runs * (settings().days * 60 * 300 + kMenuTaps * (kMenuGap + 2));
+    return std::max(frames, play);
+}
 
 bool Bot::Finish(uint32_t seed, uint64_t hash, std::string& error) const {
     for (const Run& run : runs_) {
         std::printf("zd-sim: bot run: %d days, %d kills, %d money, %d shots, %d hits, %d damage taken, "
-                    "banked %d -> %d\n",
+                    "banked %d -> %d, then spent %d on %zu levels\n",
                     run.days, run.kills, run.money, run.shots, run.hits, run.damageTaken, run.bankedBefore,
-                    run.closed ? run.bankedAfter : Banked());
+                    run.closed ? run.bankedAfter : Banked(), Spent(run), run.bought.size());
     }
     if (settings().report.empty()) return true;
     return WriteReport(settings().report, seed, hash, error);
@@ -337,7 +371,8 @@ nlohmann::ordered_json Bot::Report(uint32_t seed, uint64_t hash) const {
                         {"hits", run.hits},
                         {"damageTaken", run.damageTaken},
                         {"bankedBefore", run.bankedBefore},
-                        {"bankedAfter", run.closed ? run.bankedAfter : Banked()}});
+                        {"bankedAfter", run.closed ? run.bankedAfter : Banked()},
+                        {"bought", Bought(run)}});
     }
     return {{"seed", seed}, {"hash", hex}, {"runs", runs}};
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/zd-sim/MenuSpender.h"
 #include "engine/core/Event.h"
 #include "platform/headless/HeadlessDriver.h"
 
@@ -25,6 +26,7 @@ public:
         bool enabled = false;
         int days = 3;                  // stop after this many completed days, or the fall
         int runs = 1;                  // runs played one after another on the same profile
+        int careers = 1;               // fresh players, each in a process of its own, one after another
         std::filesystem::path report;  // where the JSON report goes; empty: none
     };
     static Settings& settings();
@@ -67,6 +69,7 @@ public:
         int bankedAfter = 0;
         bool over = false;    // fallen or left: its figures stay as they were
         bool closed = false;  // back in the menu after it
+        std::vector<MenuSpender::Purchase> bought;  // in the menu after it, before the next run
     };
     const std::vector<Run>& runs() const { return runs_; }
 
@@ -91,6 +94,13 @@ private:
     double adSince_ = -1.0;
     engine::HandlerId shotHandler_ = 0;
     engine::HandlerId hitHandler_ = 0;
+    MenuSpender spender_;
+    int menuTaps_ = 0;
 };
+
+// With --careers N above 1: runs each career in a child process (the seed counting up from seed, a fresh
+// temporary profile, its report file named with the career) and returns the exit code for all of
+// them; in a child, and without --careers, returns -1 and the caller plays as usual.
+int ForkCareers(uint32_t& seed);
 
 }  // namespace sim

@@ -67,7 +67,7 @@ bool ParseArguments(std::vector<std::string>& arguments, Options& options) {
         Fenn::SystemLanguage_LangDefinerService::TakeLanguageOption,  // --lang ru|en|tr over the system's
         Fenn::Environment::TakeTestVersionOption,                      // test panels and developer controls
         sdk::TakeSdkOptions,  // --ads, --ab-sample, --social-init, --sdk-open
-        sim::Bot::TakeBotOptions,  // --bot, --days, --report
+        sim::Bot::TakeBotOptions,  // --bot, --days, --runs, --careers, --report
     };
     if (!app::TakeOptions(takers, arguments, error)) {
         std::fprintf(stderr, "zd-sim: %s\n%s%s", error.c_str(), kUsage, sdk::SdkOptionsUsage());
@@ -139,6 +139,7 @@ int main(int argc, char** argv) {
     Options options;
     std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!ParseArguments(arguments, options)) return 2;
+    if (const int careers = sim::ForkCareers(options.seed); careers >= 0) return careers;
 
     const bool temporary = options.profile.empty();
     const std::filesystem::path profile = temporary ? MakeTemporaryProfile() : options.profile;

@@ -48,7 +48,11 @@ TEST_F(BotRuns, TwoLostRunsBankTheirDoubledMoneyAndTheNextProgramFindsIt) {
         EXPECT_GE(runMoney, 2 * 10 * run["days"].get<int>());
         EXPECT_EQ(runMoney % 2, 0);
         EXPECT_GT(run["damageTaken"].get<int>(), 0);
-        banked = run["bankedAfter"];
+        // What the player spent in the menu before the next run.
+        int spent = 0;
+        for (const Json& purchase : run["bought"]) spent += purchase["price"].get<int>();
+        EXPECT_LE(spent, run["bankedAfter"].get<int>());
+        banked = run["bankedAfter"].get<int>() - spent;
     }
 
     const Json next = Report("--seed 4 --runs 1 --days 1");

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+// The simulator player's shopping between runs: in the main menu it opens the gun or roof page with
+// the lower panel's icons and taps the cheapest buy button the bank covers (or a free offer, whose ad
+// the player then watches), one tap per step, until nothing is affordable; then it goes back to the
+// game page.
+class MenuSpender {
+public:
+    struct Purchase {
+        std::string what;  // "gun 0" .. "gun 2", "roof 0" .. "roof 9"
+        int price = 0;     // 0 for a free level
+    };
+
+    using Tap = std::function<void(float x, float y)>;
+
+    // Before each visit of the menu.
+    void Reset() { stage_ = Stage::Choose; }
+    // One tap toward spending the bank, recorded in bought; false once this visit is over.
+    bool Step(const Tap& tap, std::vector<Purchase>& bought);
+
+private:
+    enum class Stage { Choose, Back, Done };
+    Stage stage_ = Stage::Done;
+};
+
+}  // namespace sim
