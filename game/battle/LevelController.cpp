@@ -12,6 +12,7 @@
 #include "game/menu/RoofUpgradeController.h"
 #include "game/menu/Sound.h"
 #include "game/shooting/TapInputController.h"
+#include "game/traps/ShopController.h"
 #include "game/zombies/EnemySpawner.h"
 
 namespace {
@@ -41,6 +42,7 @@ void LevelController::StartGame() {
             if (UICanvas) UICanvas->SetActive(true);
             EnableThings(true);
             if (tapInputController) tapInputController->OnStageEnd();
+            if (shopController) shopController->Appear();
         });
     }
     Sound::PlayMusic("Battle", true);

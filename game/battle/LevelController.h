@@ -15,6 +15,7 @@ class CameraController;
 class EnemySpawner;
 class LevelsDatabase;
 class RandomMover;
+class ShopController;
 namespace GameAssets::Scripts::Controllers {
 class TapInputController;
 }
@@ -39,6 +40,8 @@ public:
     engine::Ref<engine::Button> fightButton;
     // The menu hero.
     engine::Ref<RandomMover> randomMover;
+    // Opens the battle shop when a run starts.
+    engine::Ref<ShopController> shopController;
 
     // Days completed in this run: the 0-based index of the day being played.
     int level = 0;

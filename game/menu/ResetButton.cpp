@@ -9,6 +9,8 @@
 #include "game/battle/MoneyController.h"
 #include "game/battle/PublisherSample.h"
 #include "game/battle/SavedFlag.h"
+#include "game/traps/GridSystem.h"
+#include "game/traps/HorizontalCardHolder.h"
 #include "game/zombies/EnemySpawner.h"
 #include "sdk/publisher/HVRatePopup.h"
 
@@ -34,6 +36,8 @@ void ResetButton::ResetAll() {
     if (HealthController* health = HealthController::Instance->Get()) health->ResetHealth();
     if (MoneyController* money = MoneyController::Instance->Get()) money->ResetMoney();
     if (spawner) spawner->ResetEnemies();
+    if (HorizontalCardHolder* hand = deck ? deck.Get() : HorizontalCardHolder::Instance->Get()) hand->ResetDeck();
+    if (GridSystem* grid = gridSystem ? gridSystem.Get() : GridSystem::Instance->Get()) grid->ResetGrid();
     // Closed once the yard is empty, and before the level goes back to the menu, which hides the
     // battle's canvas that the end window shows again as it closes.
     if (windowToClose && windowToClose->IsOpen()) windowToClose->ResetAll();

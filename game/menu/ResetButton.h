@@ -8,6 +8,8 @@
 
 class LevelController;
 class EnemySpawner;
+class GridSystem;
+class HorizontalCardHolder;
 namespace HV {
 class HVRatePopup;
 }
@@ -23,6 +25,9 @@ public:
     // Set by the scene builder.
     engine::Ref<LevelController> levelController;
     engine::Ref<EnemySpawner> spawner;
+    // The hand and the grid; the scene's own when not set.
+    engine::Ref<HorizontalCardHolder> deck;
+    engine::Ref<GridSystem> gridSystem;
     engine::Ref<HV::HVRatePopup> popup;
     // The window the reset closes once the run is cleared (the end window, the settings).
     engine::Ref<GameAssets::Scripts::UI::PopUpWindow> windowToClose;

@@ -23,8 +23,6 @@ using GameAssets::Scripts::Traps::Trap;
 
 namespace {
 
-int PriceFactor(int grade) { return grade >= 2 ? 9 : grade == 1 ? 3 : 1; }
-
 void Tap() {
     if (SavedFlag(Fenn::Key_Save::vibration)) engine::Haptics::LightTap();
 }
@@ -179,7 +177,13 @@ void Card::ConfirmPlacement() {
     OnTrapPlaced->Invoke();
 }
 
-int Card::Refund() const { return _selectedTrap ? _selectedTrap->cost * PriceFactor(grade_) / 2 : 0; }
+int Card::Price(const TrapData& trap, int grade) {
+    int price = trap.cost;
+    for (int g = 0; g < grade; ++g) price *= 3;
+    return price;
+}
+
+int Card::Refund() const { return _selectedTrap ? Price(*_selectedTrap, grade_) / 2 : 0; }
 
 void Card::SellCard() {
     if (spent_) return;

@@ -61,6 +61,8 @@ public:
     bool IsOverTrashBinUI();
     // The refund of selling: half the shop price of a card of this grade.
     int Refund() const;
+    // The shop's price of a card of the type at the grade: the grade-0 price times 3 per grade.
+    static int Price(const TrapData& trap, int grade);
 
     void Update() override;
     void OnApplicationFocus(bool focused) override;

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/traps/Card.h"
 #include "game/traps/GridSystem.h"
+#include "game/traps/ShopCard.h"
 #include "game/traps/Trap.h"
 #include "game/traps/TrapDataDatabase.h"
 
@@ -43,6 +44,9 @@ Card* HorizontalCardHolder::AddCard(int index, int grade) {
     card->EndDragEvent.Add(this, &HorizontalCardHolder::EndDrag);
     card->PointerUpEvent.Add(this, &HorizontalCardHolder::UpPointer);
     card->Initialize(*trap, gridSystem.Get(), _camera.Get(), grade, this);
+    // The same face as in the shop, priced as the shop would price it, without a buy button.
+    if (auto* drawn = face->GetComponent<GameAssets::Scripts::Shop::ShopCard>())
+        drawn->Initialize(*trap, card->GetGrade(), Card::Price(*trap, card->GetGrade()), false);
     cards.push_back(engine::Ref<Card>(card));
     Layout();
     return card;

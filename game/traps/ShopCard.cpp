@@ -35,7 +35,8 @@ void Anchor(engine::Text* text, engine::Vector2 position) {
 
 std::string ShopCard::PowerText(const TrapData& trapData, int grade) {
     const float* damage = At(trapData.damage, grade);
-    return fmt::format("Power: {}", (damage ? *damage : 0.0f) / trapData.attackSpeed);
+    // Four significant digits: 25 every 2 s reads 12.5, 8 every 1.2 s reads 6.667.
+    return fmt::format("Power: {:.4g}", (damage ? *damage : 0.0f) / trapData.attackSpeed);
 }
 
 void ShopCard::Initialize(const TrapData& trapData, int gotGrade, int cost, bool shop) {
@@ -61,7 +62,8 @@ void ShopCard::Initialize(const TrapData& trapData, int gotGrade, int cost, bool
     }
     if (elementImage) {
         elementImage->SetSprite(Named(trapData.elementSprite));
-        elementImage->SetColor(engine::Color(1, 1, 1, 1));
+        // Without its icon the element shows nothing rather than a blank square.
+        elementImage->SetColor(engine::Color(1, 1, 1, elementImage->sprite() ? 1.0f : 0.0f));
     }
     if (nameText) {
         nameText->SetText(trapData.name);

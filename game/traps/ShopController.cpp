@@ -11,6 +11,7 @@
 
 void ShopController::Initialize() {
     trapDataEntries = {};
+    if (trapDataDatabase) trapDataDatabase->Initialize();
     LevelController::onLevelEnd->Add(this, &ShopController::Appear);
 }
 
