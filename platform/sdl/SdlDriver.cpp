@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <vector>
@@ -26,6 +27,8 @@ namespace engine {
 namespace {
 
 constexpr double kScriptedFrameSeconds = 1.0 / 60.0;
+// The quiet sides of a wide window beside the portrait column.
+constexpr SDL_Color kBackdrop{20, 17, 15, 255};
 
 // What is left of a frame's time at the target frame rate after spentSeconds.
 double PauseAfterFrame(double spentSeconds) {
@@ -98,22 +101,63 @@ bool SdlDriver::Start() {
     return true;
 }
 
+SDL_Rect SdlDriver::PortraitColumn(int outputWidth, int outputHeight) {
+    const int widest = std::max(1, static_cast<int>(std::lround(outputHeight * 9.0 / 16.0)));
+    if (outputWidth <= widest) return {0, 0, outputWidth, outputHeight};
+    return {(outputWidth - widest) / 2, 0, widest, outputHeight};
+}
+
+// The game sees only its column: the camera's aspect and the canvas scaler follow its size.
 void SdlDriver::UpdateScreenSize() {
     SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
-    Screen::SetSize(outputWidth_, outputHeight_);
+    column_ = PortraitColumn(outputWidth_, outputHeight_);
+    Screen::SetSize(column_.w, column_.h);
 }
 
-// Window points (top-left origin, window units) to engine pixels (bottom-left origin, output pixels).
+// Window points (top-left origin, window units) to engine pixels (bottom-left origin of the column,
+// output pixels).
 Vector2 SdlDriver::ToEngine(float windowX, float windowY) const {
     const float sx = windowWidth_ > 0 ? static_cast<float>(outputWidth_) / windowWidth_ : 1.0f;
     const float sy = windowHeight_ > 0 ? static_cast<float>(outputHeight_) / windowHeight_ : 1.0f;
-    return {windowX * sx, static_cast<float>(outputHeight_) - windowY * sy};
+    return {windowX * sx - static_cast<float>(column_.x),
+            static_cast<float>(column_.y + column_.h) - windowY * sy};
+}
+
+bool SdlDriver::InColumn(Vector2 point) const {
+    return point.x >= 0.0f && point.x < static_cast<float>(column_.w) && point.y >= 0.0f &&
+           point.y < static_cast<float>(column_.h);
+}
+
+// A drag that leaves the column goes on along its edge, so its release still arrives.
+Vector2 SdlDriver::ClampToColumn(Vector2 point) const {
+    return {std::clamp(point.x, 0.0f, static_cast<float>(column_.w) - 1.0f),
+            std::clamp(point.y, 0.0f, static_cast<float>(column_.h) - 1.0f)};
+}
+
+// Outside the column is only the backdrop: a press there reaches nothing.
+void SdlDriver::PointerDown(Vector2 point, int button) {
+    if (!InColumn(point)) return;
+    pressedInColumn_[button] = true;
+    Input::QueuePointerDown(point, button);
+}
+
+void SdlDriver::PointerUp(Vector2 point, int button) {
+    if (!pressedInColumn_[button]) return;
+    pressedInColumn_[button] = false;
+    Input::QueuePointerUp(ClampToColumn(point), button);
+}
+
+void SdlDriver::PointerMove(Vector2 point) {
+    const bool dragging = pressedInColumn_[0] || pressedInColumn_[1] || pressedInColumn_[2];
+    if (InColumn(point)) Input::QueuePointerMove(point);
+    else if (dragging) Input::QueuePointerMove(ClampToColumn(point));
 }
 
 void SdlDriver::HandleFinger(const SDL_TouchFingerEvent& finger) {
     const Vector2 point = ToEngine(finger.x * windowWidth_, finger.y * windowHeight_);
     if (finger.type == SDL_FINGERDOWN && !fingers_.contains(finger.fingerId)) {
+        if (!InColumn(point)) return;  // on the backdrop: this finger is never followed
         int id = 0;
         for (bool taken = true; taken; ++id) {
             taken = false;
@@ -127,7 +171,7 @@ void SdlDriver::HandleFinger(const SDL_TouchFingerEvent& finger) {
     const TouchPhase phase = finger.type == SDL_FINGERDOWN ? TouchPhase::Began
                              : finger.type == SDL_FINGERUP ? TouchPhase::Ended
                                                            : TouchPhase::Moved;
-    Input::QueueTouch(found->second, phase, point);
+    Input::QueueTouch(found->second, phase, ClampToColumn(point));
     // The first finger down, while it stays down, is also the primary pointer.
     if (phase == TouchPhase::Began && !hasPrimaryFinger_) {
         hasPrimaryFinger_ = true;
@@ -135,10 +179,10 @@ void SdlDriver::HandleFinger(const SDL_TouchFingerEvent& finger) {
         Input::QueuePointerDown(point);
     } else if (hasPrimaryFinger_ && primaryFinger_ == finger.fingerId) {
         if (phase == TouchPhase::Ended) {
-            Input::QueuePointerUp(point);
+            Input::QueuePointerUp(ClampToColumn(point));
             hasPrimaryFinger_ = false;
         } else {
-            Input::QueuePointerMove(point);
+            Input::QueuePointerMove(ClampToColumn(point));
         }
     }
     if (phase == TouchPhase::Ended) fingers_.erase(found);
@@ -176,13 +220,13 @@ void SdlDriver::HandleEvent(const SDL_Event& event) {
                                                                           : -1;
             if (button < 0) break;
             const Vector2 point = ToEngine(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-            if (event.type == SDL_MOUSEBUTTONDOWN) Input::QueuePointerDown(point, button);
-            else Input::QueuePointerUp(point, button);
+            if (event.type == SDL_MOUSEBUTTONDOWN) PointerDown(point, button);
+            else PointerUp(point, button);
             break;
         }
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-            Input::QueuePointerMove(ToEngine(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            PointerMove(ToEngine(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -208,18 +252,31 @@ void SdlDriver::ApplyScriptedInput(long long frame) {
     for (const LaunchOptions::Click& click : options_.clicks) {
         const Vector2 point = ToEngine(click.point.x, click.point.y);
         if (click.frame == frame) {
-            Input::QueuePointerMove(point);
-            Input::QueuePointerDown(point);
+            PointerMove(point);
+            PointerDown(point, 0);
         } else if (click.frame + 1 == frame) {
-            Input::QueuePointerUp(point);
+            PointerUp(point, 0);
         }
     }
 }
 
+// The world and the UI draw in the column's own pixels; the backdrop goes over whatever spilled
+// beside it (a clear fills the whole window).
 void SdlDriver::Draw() {
-    world_->Draw(outputWidth_, outputHeight_);
-    ui_->Draw(outputHeight_);
+    SDL_RenderSetViewport(renderer_, &column_);
+    world_->Draw(column_.w, column_.h);
+    ui_->Draw(column_.h);
+    SDL_RenderSetViewport(renderer_, nullptr);  // screenshots read the whole window
+    DrawBackdrop();
     text_->EndFrame();
+}
+
+void SdlDriver::DrawBackdrop() {
+    if (column_.w >= outputWidth_) return;
+    SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+    const SDL_Rect sides[2] = {{0, 0, column_.x, outputHeight_},
+                               {column_.x + column_.w, 0, outputWidth_ - column_.x - column_.w, outputHeight_}};
+    SDL_RenderFillRects(renderer_, sides, 2);
 }
 
 bool SdlDriver::SaveScreenshot(const std::filesystem::path& file) {

@@ -49,13 +49,23 @@ public:
     // The window (after Start), for whoever must act on it as a player would: resize it, say.
     SDL_Window* window() const { return window_; }
 
+    // Where the portrait game sits in an output of that many pixels: the whole output when it is at
+    // least as tall as 9:16, else a centred column of the full height and 9:16 width.
+    static SDL_Rect PortraitColumn(int outputWidth, int outputHeight);
+
 private:
     void HandleEvent(const SDL_Event& event);
     void HandleFinger(const SDL_TouchFingerEvent& finger);
     void ApplyScriptedInput(long long frame);
     void UpdateScreenSize();
     void Draw();
+    void DrawBackdrop();
     Vector2 ToEngine(float windowX, float windowY) const;
+    bool InColumn(Vector2 point) const;
+    Vector2 ClampToColumn(Vector2 point) const;
+    void PointerDown(Vector2 point, int button);
+    void PointerUp(Vector2 point, int button);
+    void PointerMove(Vector2 point);
 
     LaunchOptions options_;
     Files files_;
@@ -69,6 +79,8 @@ private:
     int outputHeight_ = 0;
     int windowWidth_ = 0;
     int windowHeight_ = 0;
+    SDL_Rect column_{0, 0, 0, 0};  // output pixels
+    bool pressedInColumn_[3] = {};  // a press outside the column is dropped, and so is its release
     bool running_ = false;
     bool minimised_ = false;
     bool screenshotRequested_ = false;

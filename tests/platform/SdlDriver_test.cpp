@@ -2,7 +2,10 @@
 // game as the engine's application events and input, and F12 writes a picture.
 #include "platform/sdl/SdlDriver.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +19,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "tests/common/EngineTest.h"
 
 namespace engine {
@@ -134,16 +138,142 @@ TEST_F(SdlDriverTest, ClosingTheWindowEndsTheRunWithQuit) {
     EXPECT_EQ(heard, std::vector<std::string>{"quit"});
 }
 
+// A portrait window is the game's whole screen; a wider one holds a centred 9:16 column of its height.
 TEST_F(SdlDriverTest, TheScreenFollowsTheWindowSize) {
-    SdlDriver driver(SmallWindow(2), files());
+    LaunchOptions options = SmallWindow(2);
+    options.width = 108;  // narrower than 9:16
+    SdlDriver driver(options, files());
     ASSERT_TRUE(driver.Start());
-    EXPECT_EQ(Screen::width(), 120);
+    EXPECT_EQ(Screen::width(), 108);
     EXPECT_EQ(Screen::height(), 200);
 
     SDL_SetWindowSize(driver.window(), 300, 180);
     EXPECT_EQ(driver.Run(), 0);
-    EXPECT_EQ(Screen::width(), 300);
+    EXPECT_EQ(Screen::width(), 101);
     EXPECT_EQ(Screen::height(), 180);
+}
+
+TEST_F(SdlDriverTest, TheColumnIsTheWholeOutputUpTo9By16AndCentredBeyond) {
+    struct Case {
+        int width, height;
+        SDL_Rect column;
+    };
+    const Case cases[] = {
+        {540, 960, {0, 0, 540, 960}},      // exactly portrait
+        {540, 1200, {0, 0, 540, 1200}},    // taller than portrait: all of it
+        {1280, 720, {437, 0, 405, 720}},   // landscape
+        {800, 800, {175, 0, 450, 800}},    // square
+        {541, 960, {0, 0, 540, 960}},      // a pixel too wide: the column's odd pixel goes left
+    };
+    for (const Case& c : cases) {
+        const SDL_Rect got = SdlDriver::PortraitColumn(c.width, c.height);
+        EXPECT_EQ((std::vector<int>{got.x, got.y, got.w, got.h}),
+                  (std::vector<int>{c.column.x, c.column.y, c.column.w, c.column.h}))
+            << c.width << "x" << c.height;
+    }
+}
+
+// Plays a list of SDL events, one step a frame, and writes down in the test's list the pointer
+// presses and releases the game saw (engine pixels), and the touches.
+class Player : public Behaviour {
+public:
+    std::vector<std::vector<SDL_Event>> steps;
+    std::vector<std::string>* seen = nullptr;
+    void Update() override {
+        const Vector3 at = Input::mousePosition();
+        const std::string where = std::to_string(std::lround(at.x)) + "," + std::to_string(std::lround(at.y));
+        if (Input::GetMouseButtonDown(0)) seen->push_back("down " + where);
+        if (Input::GetMouseButtonUp(0)) seen->push_back("up " + where);
+        for (int i = 0; i < Input::touchCount(); ++i) {
+            const Touch touch = Input::GetTouch(i);
+            if (touch.phase == TouchPhase::Began)
+                seen->push_back("touch " + std::to_string(std::lround(touch.position.x)) + "," +
+                               std::to_string(std::lround(touch.position.y)));
+        }
+        if (next_ < steps.size())
+            for (SDL_Event event : steps[next_++]) SDL_PushEvent(&event);
+    }
+
+private:
+    size_t next_ = 0;
+};
+
+SDL_Event Mouse(Uint32 type, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = x;
+        event.motion.y = y;
+    } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    return event;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.fingerId = id;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    return event;
+}
+
+// A 400 x 200 window: the column is 113 wide from x 143, and the game's y counts up from its bottom.
+TEST_F(SdlDriverTest, InAWideWindowOnlyTheColumnTakesThePointerInItsOwnPixels) {
+    LaunchOptions options = SmallWindow(12);
+    options.width = 400;
+    options.height = 200;
+    SdlDriver driver(options, files());
+    ASSERT_TRUE(driver.Start());
+    ASSERT_EQ(Screen::width(), 113);
+    ASSERT_EQ(Screen::height(), 200);
+    std::vector<std::string> seen;
+    auto* player = GameObject::Create("Player")->AddComponent<Player>();
+    player->seen = &seen;
+    player->steps = {
+        {Mouse(SDL_MOUSEBUTTONDOWN, 153, 50)},  // inside: its own pixel (10, 150)
+        {Mouse(SDL_MOUSEBUTTONUP, 153, 50)},
+        {Mouse(SDL_MOUSEBUTTONDOWN, 20, 50)},  // on the backdrop: nothing, and no release either
+        {Mouse(SDL_MOUSEBUTTONUP, 160, 50)},
+        {Mouse(SDL_MOUSEBUTTONDOWN, 250, 199)},  // a drag out of the column ends at its edge
+        {Mouse(SDL_MOUSEMOTION, 390, 60)},
+        {Mouse(SDL_MOUSEBUTTONUP, 390, 60)},
+        {Finger(SDL_FINGERDOWN, 7, 0.05f, 0.5f)},  // a finger on the backdrop is never followed
+        {Finger(SDL_FINGERUP, 7, 0.5f, 0.5f)},
+        {Finger(SDL_FINGERDOWN, 8, 0.5f, 0.25f)},
+    };
+    EXPECT_EQ(driver.Run(), 0);
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"down 10,150", "up 10,150", "down 107,1", "up 112,140",
+                                                      "down 57,150", "touch 57,150"}));
+}
+
+TEST_F(SdlDriverTest, AWideWindowDrawsTheGameInTheColumnWithAQuietBackdropBeside) {
+    LaunchOptions options = SmallWindow(-1);
+    options.width = 400;
+    options.height = 200;
+    const std::filesystem::path picture = scratchFolder() / "wide.png";
+    options.screenshots.push_back({2, picture});
+    SdlDriver driver(options, files());
+    ASSERT_TRUE(driver.Start());
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->tag = "MainCamera";
+    eye->AddComponent<Camera>()->backgroundColor = Color(1.0f, 0.0f, 0.0f, 1.0f);
+    EXPECT_EQ(driver.Run(), 0);
+
+    SDL_Surface* loaded = IMG_Load(picture.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 400);  // the whole window, not only the column
+    auto red = [shot](int x, int y) { return static_cast<const Uint8*>(shot->pixels)[y * shot->pitch + x * 4]; };
+    for (const int x : {0, 142, 256, 399}) EXPECT_LT(red(x, 100), 60) << "backdrop at x " << x;
+    for (const int x : {143, 200, 255}) EXPECT_EQ(red(x, 100), 255) << "camera background at x " << x;
+    SDL_FreeSurface(shot);
 }
 
 // A hidden window has no one to close it and no display to hold its loop back.
