@@ -4,12 +4,19 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/Sprite.h"
 #include "framework/localization/LocalizedString.h"
 
 namespace content::ui {
 
 using namespace engine;
+
+namespace {
+
+const Color kLabelOutline(0.1f, 0.06f, 0.04f, 0.85f);
+
+}  // namespace
 
 RectTransform* Rect(Transform* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
     GameObject* go = GameObject::Create(name, parent);
@@ -34,6 +41,10 @@ Text* Label(Transform* parent, const std::string& name, const std::string& text,
     label->alignment = TextAnchor::MiddleCenter;
     label->SetColor(color);
     label->raycastTarget = false;
+    // Every label is ringed dark, so white text reads over the sky, the ground and light panels alike.
+    auto* outline = go->AddComponent<Outline>();
+    outline->effectColor = kLabelOutline;
+    outline->effectDistance = size >= 40 ? Vector2(3.0f, -3.0f) : Vector2(2.0f, -2.0f);
     return label;
 }
 

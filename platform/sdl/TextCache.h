@@ -36,8 +36,10 @@ public:
     bool ok();
 
     // The texture of one line of UTF-8 text (no line breaks). Null for empty text or when the font is
-    // missing. style: TTF_STYLE_* bits.
-    const Line* Get(std::string_view text, int pixelSize, Color32 color, int style = TTF_STYLE_NORMAL);
+    // missing. style: TTF_STYLE_* bits. An outline of outlinePixels > 0 rings the glyphs in
+    // outlineColor (its alpha kept in the texture) and makes the line that much larger on every side.
+    const Line* Get(std::string_view text, int pixelSize, Color32 color, int style = TTF_STYLE_NORMAL,
+                    int outlinePixels = 0, Color32 outlineColor = {});
     // Width in pixels of one line, without making a texture.
     int Measure(std::string_view text, int pixelSize, int style = TTF_STYLE_NORMAL);
     // The font's line height at a size.
@@ -57,6 +59,8 @@ private:
         int size;
         int style;
         uint32_t rgb;
+        int outline;
+        uint32_t outlineRgba;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
@@ -67,12 +71,13 @@ private:
         long long lastUsed;
     };
 
-    TTF_Font* Font(int pixelSize, int style);
+    TTF_Font* Font(int pixelSize, int style, int outline = 0);
+    SDL_Surface* Render(TTF_Font* font, SDL_Color color, int outline, Color32 outlineColor);
 
     SDL_Renderer* renderer_;
     std::filesystem::path fontFile_;
     bool failed_ = false;
-    std::map<int, TTF_Font*> fonts_;
+    std::map<long long, TTF_Font*> fonts_;  // by size, style and outline
     std::unordered_map<Key, Entry, KeyHash> lines_;
     long long frame_ = 0;
     long long created_ = 0;

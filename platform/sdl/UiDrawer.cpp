@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/sdl/SpriteAtlas.h"
@@ -261,10 +262,21 @@ void UiDrawer::DrawText(const Text& text, const Quad& quad) {
     // Fractions of the rectangle, from its top, where the block of lines starts.
     const float blockTop = (quad.height - total) * vyTop;
     const SDL_Color color = ToSdl(drawColor);
+    // The outline is baked into the line's texture (its own alpha included), so a fading text fades
+    // its ring with it.
+    int outlinePixels = 0;
+    Color32 outlineColor;
+    const Outline* outline = text.GetComponent<Outline>();
+    if (outline && outline->isActiveAndEnabled() && outline->width() > 0.0f) {
+        outlinePixels = std::max(1, static_cast<int>(std::lround(outline->width() * scale)));
+        const SDL_Color ring = ToSdl(outline->effectColor);
+        outlineColor = {ring.r, ring.g, ring.b, ring.a};
+    }
     for (size_t i = 0; i < lines_.size(); ++i) {
         const float lineTop = blockTop + lineHeight * static_cast<float>(i);
         if (text.verticalOverflow == VerticalWrapMode::Truncate && lineTop + lineHeight > quad.height + 0.5f) break;
-        const TextCache::Line* line = text_.Get(lines_[i], pixelSize, {color.r, color.g, color.b, 255}, style);
+        const TextCache::Line* line =
+            text_.Get(lines_[i], pixelSize, {color.r, color.g, color.b, 255}, style, outlinePixels, outlineColor);
         if (!line) continue;
         const float w = static_cast<float>(line->width) / scale;
         const float h = static_cast<float>(line->height) / scale;

@@ -77,6 +77,50 @@ TEST_F(TextCacheTest, TextNotDrawnForAWhileIsDropped) {
     EXPECT_EQ(cache.texturesCreated(), 2);
 }
 
+// Draws a line on green at (2, 2) and gives the colours met along its middle row, left to right,
+// each run of one kind once: 'g' green, 'w' white-ish glyph, 'o' the blue outline, '?' a blend.
+std::string MiddleRow(SDL_Renderer* renderer, SDL_Surface* surface, const TextCache::Line& line) {
+    SDL_SetRenderDrawColor(renderer, 0, 255, 0, 255);
+    SDL_RenderClear(renderer);
+    const SDL_Rect at{2, 2, line.width, line.height};
+    SDL_RenderCopy(renderer, line.texture, nullptr, &at);
+    SDL_RenderFlush(renderer);
+    const int y = 2 + line.height / 2;
+    std::string runs;
+    for (int x = 0; x < surface->w; ++x) {
+        const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+        const char kind = p[1] > 200 && p[0] < 60 && p[2] < 60   ? 'g'
+                          : p[0] > 200 && p[1] > 200 && p[2] > 200 ? 'w'
+                          : p[2] > 200 && p[0] < 60 && p[1] < 60   ? 'o'
+                                                                   : '?';
+        if (kind != '?' && (runs.empty() || runs.back() != kind)) runs.push_back(kind);
+    }
+    return runs;
+}
+
+TEST_F(TextCacheTest, AnOutlineRingsTheGlyphsInItsColourAndGrowsTheLine) {
+    TextCache cache(renderer, kFont);
+    const TextCache::Line* plain = cache.Get("I", 40, Color32(255, 255, 255));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(MiddleRow(renderer, surface, *plain), "gwg");
+
+    const TextCache::Line* ringed = cache.Get("I", 40, Color32(255, 255, 255), TTF_STYLE_NORMAL, 3, Color32(0, 0, 255));
+    ASSERT_NE(ringed, nullptr);
+    EXPECT_EQ(ringed->width, plain->width + 6);
+    EXPECT_EQ(ringed->height, plain->height + 6);
+    // Green, the ring, the white stroke of the I, the ring again, green.
+    EXPECT_EQ(MiddleRow(renderer, surface, *ringed), "gowog");
+
+    // The outline's width and colour are part of the texture; the same outline reuses it.
+    cache.Get("I", 40, Color32(255, 255, 255), TTF_STYLE_NORMAL, 3, Color32(0, 0, 255));
+    EXPECT_EQ(cache.texturesCreated(), 2);
+    cache.Get("I", 40, Color32(255, 255, 255), TTF_STYLE_NORMAL, 3, Color32(0, 0, 0));
+    cache.Get("I", 40, Color32(255, 255, 255), TTF_STYLE_NORMAL, 2, Color32(0, 0, 255));
+    EXPECT_EQ(cache.texturesCreated(), 4);
+    // The outline takes no room in the layout's measure.
+    EXPECT_EQ(cache.Measure("I", 40), plain->width);
+}
+
 TEST_F(TextCacheTest, AMissingFontLogsOnceAndDrawsNothing) {
     LogCapture log;
     TextCache cache(renderer, "/nonexistent/font.ttf");
