@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/math/Vector2.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+// The tutorial's pointing finger: it bobs beside a target (tap it) or slides from one point to another
+// and back (drag from here to there). Every animation runs on unscaled time, so the finger keeps
+// moving while the game is paused. All points are screen pixels from the bottom-left corner.
+class FingerAnim : public engine::Behaviour {
+public:
+    // Fetched from the finger's own object on first use when not set.
+    engine::Ref<engine::RectTransform> rectTransform;
+    engine::Ref<engine::Image> image;
+    engine::Sequence seq;
+    engine::Vector2 from;
+
+    // Bobs between 120 px right of and below start and 240 px right of and below it.
+    void StartAnim(engine::Vector2 start);
+    // Turned to point down, bobs between 120 px and 240 px above start.
+    void StartAnimMenu(engine::Vector2 start);
+    // Slides from start to end, vanishes, slides back unseen, reappears, again and again.
+    void StartDragAnim(engine::Vector2 start, engine::Vector2 end);
+    void StopAnim();
+
+private:
+    void EnsureComponents();
+    void KillSequence();
+    void PlayPingPong(engine::Vector2 startPos, engine::Vector2 offset);
+};
