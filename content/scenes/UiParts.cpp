@@ -41,10 +41,13 @@ Text* Label(Transform* parent, const std::string& name, const std::string& text,
     label->alignment = TextAnchor::MiddleCenter;
     label->SetColor(color);
     label->raycastTarget = false;
-    // Every label is ringed dark, so white text reads over the sky, the ground and light panels alike.
-    auto* outline = go->AddComponent<Outline>();
-    outline->effectColor = kLabelOutline;
-    outline->effectDistance = size >= 40 ? Vector2(3.0f, -3.0f) : Vector2(2.0f, -2.0f);
+    // Light labels are ringed dark, so they read over the sky, the ground and light panels alike; dark
+    // text on a light card would only turn muddy.
+    if (0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b > 0.6f) {
+        auto* outline = go->AddComponent<Outline>();
+        outline->effectColor = kLabelOutline;
+        outline->effectDistance = size >= 40 ? Vector2(3.0f, -3.0f) : Vector2(2.0f, -2.0f);
+    }
     return label;
 }
 
