@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Random.h"
 #include "framework/core/Environment.h"
 #include "framework/localization/SystemLanguage_LangDefinerService.h"
 #include "platform/sdl/LaunchOptions.h"
@@ -50,6 +52,9 @@ int main(int argc, char** argv) {
     engine::SdlDriver driver(options, files);
     if (!driver.Start()) return 1;
 
+    // A player's game draws new waves and a new install's sample every time; a scripted run keeps the
+    // engine's fixed seed, so the same arguments give the same pictures.
+    if (!options.scripted()) engine::Random::InitState(std::random_device{}());
     content::LaunchGame(content::SoundSynth::LoadFile(content / "recipes/sounds.json"));
     return driver.Run();
 }
