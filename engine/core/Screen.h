@@ -2,7 +2,8 @@
 
 namespace engine {
 
-// The size of the game's window (or the headless driver's virtual screen) in pixels.
+// The size of the game's screen in pixels: the desktop window's portrait column (all of a portrait
+// window), or the headless driver's virtual screen.
 class Screen {
 public:
     static int width() { return width_; }
