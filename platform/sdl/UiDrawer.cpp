@@ -65,7 +65,7 @@ Vector2 EdgePoint(Vector2 centre, float angle) {
 }  // namespace
 
 UiDrawer::UiDrawer(SDL_Renderer* renderer, SpriteAtlas& atlas, TextCache& text)
-    : renderer_(renderer), atlas_(atlas), text_(text) {}
+    : renderer_(renderer), atlas_(atlas), text_(text), spotlight_(renderer) {}
 
 void UiDrawer::InstallTextMeasure() {
     TextCache* cache = &text_;
@@ -161,6 +161,12 @@ void UiDrawer::DrawRadial(const Image& image, const Quad& quad, SDL_Texture* tex
 }
 
 void UiDrawer::DrawImage(const Image& image, const Quad& quad) {
+    if (SpotlightDrawer::Draws(image.material().get())) {
+        const SDL_FRect rect{quad.corner[1].x, quad.corner[1].y, quad.corner[3].x - quad.corner[1].x,
+                             quad.corner[3].y - quad.corner[1].y};
+        spotlight_.Draw(*image.material(), rect, image.drawColor());
+        return;
+    }
     const SDL_Color color = ToSdl(image.drawColor());
     if (color.a == 0) return;
     SDL_Texture* texture = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "platform/sdl/SpotlightDrawer.h"
 
 namespace engine {
 
@@ -49,6 +50,7 @@ private:
     SDL_Renderer* renderer_;
     SpriteAtlas& atlas_;
     TextCache& text_;
+    SpotlightDrawer spotlight_;
     int windowHeight_ = 0;
     int textureWidth_ = 1;
     int textureHeight_ = 1;
