@@ -99,8 +99,9 @@ private:
 };
 
 // With --careers N above 1: runs each career in a child process (the seed counting up from seed, a fresh
-// temporary profile, its report file named with the career) and returns the exit code for all of
-// them; in a child, and without --careers, returns -1 and the caller plays as usual.
-int ForkCareers(uint32_t& seed);
+// profile: a folder per career under profile, or a temporary one when profile is empty; its report
+// file named with the career) and returns the exit code for all of them; in a child, and without
+// --careers, returns -1 and the caller plays as usual.
+int ForkCareers(uint32_t& seed, std::filesystem::path& profile);
 
 }  // namespace sim

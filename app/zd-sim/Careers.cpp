@@ -10,11 +10,12 @@
 
 namespace sim {
 
-int ForkCareers(uint32_t& seed) {
+int ForkCareers(uint32_t& seed, std::filesystem::path& profile) {
     Bot::Settings& settings = Bot::settings();
     if (!settings.enabled || settings.careers <= 1) return -1;
     const uint32_t first = seed;
     const std::filesystem::path report = settings.report;
+    const std::filesystem::path profiles = profile;
     int failed = 0;
     for (int career = 1; career <= settings.careers; ++career) {
         std::fflush(stdout);
@@ -27,6 +28,8 @@ int ForkCareers(uint32_t& seed) {
         if (child == 0) {
             seed = first + static_cast<uint32_t>(career - 1);
             settings.careers = 1;
+            // A fresh player: its own folder under the given one, or a temporary one.
+            if (!profiles.empty()) profile = profiles / ("career" + std::to_string(career));
             if (!report.empty()) {
                 settings.report = report.parent_path() /
                                   (report.stem().string() + "-career" + std::to_string(career) + report.extension().string());

@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
     Options options;
     std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!ParseArguments(arguments, options)) return 2;
-    if (const int careers = sim::ForkCareers(options.seed); careers >= 0) return careers;
+    if (const int careers = sim::ForkCareers(options.seed, options.profile); careers >= 0) return careers;
 
     const bool temporary = options.profile.empty();
     const std::filesystem::path profile = temporary ? MakeTemporaryProfile() : options.profile;
