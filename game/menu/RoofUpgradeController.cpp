@@ -7,6 +7,7 @@
 #include "framework/persistence/Key_Save.h"
 #include "framework/persistence/Saves.h"
 #include "game/menu/LowerPanelChoiceHandler.h"
+#include "game/menu/ResetButton.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ void RoofUpgradeController::Initialize() {
         money->onChanged.Add(this, &RoofUpgradeController::OnMoneyChanged);
     }
     LowerPanelChoiceHandler::SwitchedPage->Add(this, &RoofUpgradeController::ResetAdState);
+    // The run reset withdraws the offer as a page switch does.
+    ResetButton::OnReset->Add(this, &RoofUpgradeController::ResetAdState);
 }
 
 void RoofUpgradeController::OnDestroy() {
@@ -49,6 +52,7 @@ void RoofUpgradeController::OnDestroy() {
         money->onChanged.Remove(this, &RoofUpgradeController::OnMoneyChanged);
     }
     LowerPanelChoiceHandler::SwitchedPage->Remove(this, &RoofUpgradeController::ResetAdState);
+    ResetButton::OnReset->Remove(this, &RoofUpgradeController::ResetAdState);
 }
 
 const RoofUpgradeData* RoofUpgradeController::GetRoofUpgradeData(int id) const {

@@ -7,6 +7,7 @@
 #include "framework/persistence/Key_Save.h"
 #include "framework/persistence/Saves.h"
 #include "game/menu/LowerPanelChoiceHandler.h"
+#include "game/menu/ResetButton.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ void GunUpgradeSystem::Subscribe() {
         money->onChanged.Add(this, &GunUpgradeSystem::OnMoneyChanged);
     }
     LowerPanelChoiceHandler::SwitchedPage->Add(this, &GunUpgradeSystem::ResetAdState);
+    // The run reset withdraws the offer as a page switch does.
+    ResetButton::OnReset->Add(this, &GunUpgradeSystem::ResetAdState);
 }
 
 void GunUpgradeSystem::OnDestroy() {
@@ -60,6 +63,7 @@ void GunUpgradeSystem::OnDestroy() {
         money->onChanged.Remove(this, &GunUpgradeSystem::OnMoneyChanged);
     }
     LowerPanelChoiceHandler::SwitchedPage->Remove(this, &GunUpgradeSystem::ResetAdState);
+    ResetButton::OnReset->Remove(this, &GunUpgradeSystem::ResetAdState);
 }
 
 void GunUpgradeSystem::RecalculateStats() {

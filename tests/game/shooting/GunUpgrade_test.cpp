@@ -11,6 +11,7 @@
 #include "framework/persistence/Saves.h"
 #include "game/menu/LowerPanelChoiceHandler.h"
 #include "game/menu/PopUpWindow.h"
+#include "game/menu/ResetButton.h"
 #include "game/shooting/GunDotListener.h"
 #include "game/shooting/GunUpgradePage.h"
 #include "game/shooting/GunUpgradeSystem.h"
@@ -233,6 +234,10 @@ TEST_F(GunUpgradeTest, TheFreeOfferGivesOneLevelForOneWatchedAdAndComesBackOnlyA
     SetBank(550);
     Click(buttons[0]);
     EXPECT_EQ(Price(0), "Free");
+    // The run reset withdraws it as well.
+    ResetButton::OnReset->Invoke();
+    EXPECT_EQ(Price(0), "600");
+    EXPECT_FALSE(gun->AdOffered());
 }
 
 TEST_F(GunUpgradeTest, AFailedAdKeepsTheOfferAndALateRewardAfterAPageSwitchGrantsNothing) {
