@@ -327,6 +327,9 @@ bool Bot::Step() {
         }
     } else if (!runs_.empty() && !runs_.back().over) {
         const LevelController* level = Level();
+        // Between days the shop and the hand come before the next Fight.
+        if (level && !level->IsDayRunning() && traps_.Step([this](float x, float y) { TapScreen(x, y); }, frames_))
+            return true;
         if (level && !level->IsDayRunning() && TapButton("Fight Button")) return true;
         if (level && level->IsDayRunning()) {
             if (Enemy* target = Target()) {
@@ -374,7 +377,7 @@ nlohmann::ordered_json Bot::Report(uint32_t seed, uint64_t hash) const {
                         {"bankedAfter", run.closed ? run.bankedAfter : Banked()},
                         {"bought", Bought(run)}});
     }
-    return {{"seed", seed}, {"hash", hex}, {"runs", runs}};
+    return {{"seed", seed}, {"hash", hex}, {"runs", runs}, {"traps", traps_.Report()}};
 }
 
 bool Bot::WriteReport(const std::filesystem::path& file, uint32_t seed, uint64_t hash,

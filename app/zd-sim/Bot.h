@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/zd-sim/MenuSpender.h"
+#include "app/zd-sim/TrapPlayer.h"
 #include "engine/core/Event.h"
 #include "platform/headless/HeadlessDriver.h"
 
@@ -95,6 +96,7 @@ private:
     engine::HandlerId shotHandler_ = 0;
     engine::HandlerId hitHandler_ = 0;
     MenuSpender spender_;
+    TrapPlayer traps_{driver_};
     int menuTaps_ = 0;
 };
 

@@ -16,6 +16,8 @@
 #include "game/traps/HorizontalCardHolder.h"
 #include "game/traps/Trap.h"
 #include "game/traps/TrapDataDatabase.h"
+#include "game/zombies/Enemy.h"
+#include "game/zombies/Health.h"
 #include "tests/common/EngineTest.h"
 #include "tests/engine/ui/UiTestScene.h"
 #include "tests/game/traps/TrapFixtures.h"
@@ -44,7 +46,10 @@ protected:
                 type.gradeTemplates.push_back(engine::Prefab("trap", [] {
                     engine::GameObject* root = engine::GameObject::Create("Trap");
                     root->layer = kGridLayer;
-                    root->AddComponent<engine::BoxCollider>()->SetSize({0.5f, 0.5f, 0.2f});
+                    // In front of the grid's surface once the trap has settled into the wall.
+                    auto* box = root->AddComponent<engine::BoxCollider>();
+                    box->SetSize({0.5f, 0.5f, 0.2f});
+                    box->SetCenter({0.0f, 0.0f, -0.8f});
                     engine::GameObject::Create("Model", root->transform());
                     return root;
                 }));
@@ -206,6 +211,32 @@ TEST_F(CardDrag, TheRunResetEmptiesTheHandAndTheGrid) {
     EXPECT_TRUE(hand->cards.empty());
     EXPECT_EQ(TrapsPlaced(), 0);
     EXPECT_FALSE(grid->IsOccupied({1, 1}));
+}
+
+TEST_F(CardDrag, APlacedTrapHitsTheZombiesOnItsCellsAtItsOwnRhythm) {
+    DragOnto(hand->AddCard(2, 0), {3, 3});  // 10 damage every 1 s
+    ASSERT_EQ(TrapsPlaced(), 1);
+    auto zombieAt = [this](Vector2Int cell) {
+        const engine::Vector3 p = grid->GetWorldPosition(cell);
+        engine::GameObject* go = engine::GameObject::Create("Zombie");
+        go->transform()->SetPosition({p.x, p.y, -0.5f});
+        go->AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.3f, 0.3f});
+        auto* enemy = go->AddComponent<Enemy>();
+        enemy->Initialize(100.0f, 0.0f, 1.0f, 5, 0, 0);
+        return enemy;
+    };
+    Enemy* onTrap = zombieAt({3, 3});
+    Enemy* beside = zombieAt({5, 3});
+    // The first attack comes half an interval after placement, then one a second.
+    Step(1.0);
+    EXPECT_FLOAT_EQ(onTrap->health()->CurrentHP(), 90.0f);
+    Step(2.0);
+    EXPECT_FLOAT_EQ(onTrap->health()->CurrentHP(), 70.0f);
+    EXPECT_FLOAT_EQ(beside->health()->CurrentHP(), 100.0f);
+    // Merged, it hits as its new grade.
+    DragOnto(hand->AddCard(2, 0), {3, 3});
+    Step(1.0);
+    EXPECT_FLOAT_EQ(onTrap->health()->CurrentHP(), 50.0f);
 }
 
 }  // namespace
