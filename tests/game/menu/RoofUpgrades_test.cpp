@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/persistence/Key_Save.h"
 #include "framework/persistence/Saves.h"
+#include "game/battle/HealthController.h"
 #include "game/menu/LowerPanelChoiceHandler.h"
 #include "game/menu/RoofDotListener.h"
 #include "game/menu/RoofUpgradeContainer.h"
@@ -233,6 +234,16 @@ TEST_F(RoofUpgradeTest, AFreeLevelForOneWatchedAdAndNoNewOfferUntilThePageIsSwit
     LowerPanelChoiceHandler::SwitchedPage->Invoke();
     Click(testAds->_acceptRewardButton.Get());
     EXPECT_EQ(roof->GetCurrentLevel(0), 7);
+}
+
+TEST_F(RoofUpgradeTest, ABoughtWallLevelGivesTheBaseItsNewMaximumAtOnce) {
+    Start(100000, {2, 0, 0});
+    auto* controllers = engine::GameObject::Create("Battle");
+    auto* health = controllers->AddComponent<HealthController>();
+    health->Initialize();
+    EXPECT_EQ(health->health, HealthController::baseHealth + 2);
+    Click(buttons[0]);
+    EXPECT_EQ(health->health, HealthController::baseHealth + 3);
 }
 
 TEST_F(RoofUpgradeTest, TheTenthLevelNeverBecomesAFreeOffer) {
