@@ -55,6 +55,11 @@ void Card::Update() {
         if (engine::Input::GetMouseButtonDown(0) && active_ && PointerInside()) BeginDrag();
         return;
     }
+    // A pop-up window pauses the game: the drag it interrupts puts the card back.
+    if (engine::Time::timeScale <= 0.0f) {
+        CancelDrag();
+        return;
+    }
     transform()->SetPosition(engine::Input::mousePosition() - _offset);
     UpdateTrapPosition();
     if (engine::Input::GetMouseButtonUp(0)) EndDrag();

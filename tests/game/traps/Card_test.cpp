@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
@@ -201,6 +202,21 @@ TEST_F(CardDrag, ACardThatFitsNowhereOrLosesItsDragGoesBackWithTheGridUnchanged)
     EXPECT_EQ(hand->cards.size(), 1u);
     EXPECT_EQ(card->transform()->localPosition(), engine::Vector3::zero());
     EXPECT_EQ(grid->TileColor({4, 4}), GridSystem::idleFree);
+
+    // A window that pauses the game mid-drag puts the card back too.
+    PointerDown({grab.x, grab.y});
+    Frames(1);
+    PointerMove({200, 500});
+    Frames(1);
+    engine::Time::timeScale = 0.0f;
+    Frames(1);
+    engine::Time::timeScale = 1.0f;
+    PointerUp({200, 500});
+    Frames(2);
+    Step(0.5);
+    EXPECT_EQ(TrapsPlaced(), 0);
+    EXPECT_FALSE(card->isDragging);
+    EXPECT_EQ(card->transform()->localPosition(), engine::Vector3::zero());
 }
 
 TEST_F(CardDrag, TheRunResetEmptiesTheHandAndTheGrid) {
