@@ -31,8 +31,9 @@ int ForkCareers(uint32_t& seed, std::filesystem::path& profile) {
             // A fresh player: its own folder under the given one, or a temporary one.
             if (!profiles.empty()) profile = profiles / ("career" + std::to_string(career));
             if (!report.empty()) {
-                settings.report = report.parent_path() /
-                                  (report.stem().string() + "-career" + std::to_string(career) + report.extension().string());
+                settings.report =
+                    report.parent_path() / (report.stem().string() + "-career" + std::to_string(career) +
+                                            report.extension().string());
             }
             std::printf("zd-sim: career %d, seed %u\n", career, seed);
             return -1;

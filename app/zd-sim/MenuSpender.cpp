@@ -25,7 +25,8 @@ int Banked() {
 bool TapRect(const MenuSpender::Tap& tap, const engine::Component* component) {
     const auto* rect = dynamic_cast<const engine::RectTransform*>(component->transform());
     const auto* button = component->gameObject()->GetComponent<engine::Button>();
-    if (!rect || !button || !button->IsInteractable() || !component->gameObject()->activeInHierarchy()) return false;
+    if (!rect || !button || !button->IsInteractable() || !component->gameObject()->activeInHierarchy())
+        return false;
     engine::Vector3 corners[4];
     rect->GetWorldCorners(corners);
     tap((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
@@ -95,17 +96,20 @@ bool MenuSpender::Step(const Tap& tap, std::vector<Purchase>& bought) {
         const int before = Banked();
         const auto* gun = GunUpgradeSystem::Instance->Get();
         const auto* roof = RoofUpgradeController::Instance->Get();
-        const int levelBefore = choice.gun ? (gun ? gun->GetLevelByID(choice.id) + 10 * gun->GetCurrentGrade() : 0)
-                                           : (roof ? roof->GetCurrentLevel(choice.id) : 0);
+        const int levelBefore = choice.gun
+                                    ? (gun ? gun->GetLevelByID(choice.id) + 10 * gun->GetCurrentGrade() : 0)
+                                    : (roof ? roof->GetCurrentLevel(choice.id) : 0);
         if (!TapRect(tap, button)) {
             stage_ = Stage::Back;  // a button that does not take the tap: leave rather than loop
             return true;
         }
-        const int levelAfter = choice.gun ? (gun ? gun->GetLevelByID(choice.id) + 10 * gun->GetCurrentGrade() : 0)
-                                          : (roof ? roof->GetCurrentLevel(choice.id) : 0);
+        const int levelAfter = choice.gun
+                                   ? (gun ? gun->GetLevelByID(choice.id) + 10 * gun->GetCurrentGrade() : 0)
+                                   : (roof ? roof->GetCurrentLevel(choice.id) : 0);
         // A paid level shows at once; a free one arrives with the ad the player now watches.
         if (levelAfter != levelBefore || choice.price == 0) {
-            bought.push_back({std::string(choice.gun ? "gun " : "roof ") + std::to_string(choice.id), before - Banked()});
+            bought.push_back(
+                {std::string(choice.gun ? "gun " : "roof ") + std::to_string(choice.id), before - Banked()});
         }
         return true;
     }

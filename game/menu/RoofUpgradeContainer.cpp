@@ -22,7 +22,8 @@ void ShowText(const engine::Ref<engine::Text>& label, const std::string& text) {
 
 void RoofUpgradeContainer::Initialize(const RoofUpgradeData* data, RoofUpgradeController* controller) {
     if (!data || !controller) return;
-    if (RoofUpgradeController* old = controller_.Get()) old->valueUpdated.Remove(this, &RoofUpgradeContainer::ValueUpdated);
+    if (RoofUpgradeController* old = controller_.Get())
+        old->valueUpdated.Remove(this, &RoofUpgradeContainer::ValueUpdated);
     controller_ = engine::Ref<RoofUpgradeController>(controller);
     ShowText(nameText, data->upgradeName);
     ShowText(descText, data->description);
@@ -49,6 +50,7 @@ void RoofUpgradeContainer::ValueUpdated() {
             levelImages[i]->SetSprite(lit ? enabledCell : disabledCell);
         }
         // Without cell pictures (a headless run) the cell's colour tells the same.
-        levelImages[i]->SetColor(lit ? engine::Color(1.0f, 0.82f, 0.22f, 1.0f) : engine::Color(0.3f, 0.25f, 0.2f, 1.0f));
+        levelImages[i]->SetColor(lit ? engine::Color(1.0f, 0.82f, 0.22f, 1.0f)
+                                     : engine::Color(0.3f, 0.25f, 0.2f, 1.0f));
     }
 }

@@ -25,7 +25,8 @@ void UpgradeRoofButton::Initialize(RoofUpgradeController* controller, int id) {
     roofUpgradeController = engine::Ref<RoofUpgradeController>(controller);
     parameter = id;
     if (!text) {
-        if (auto* label = gameObject()->GetComponentInChildren<engine::Text>(true)) text = engine::Ref<engine::Text>(label);
+        if (auto* label = gameObject()->GetComponentInChildren<engine::Text>(true))
+            text = engine::Ref<engine::Text>(label);
     }
     if (!controller) return;
     isAdMode = controller->AdOffered() && controller->AdUpgradeId() == id;

@@ -12,7 +12,8 @@ void GunDotListener::Start() {
 }
 
 void GunDotListener::OnDestroy() {
-    if (GunUpgradeSystem* model = gun.Get()) model->AffordableChanged.Remove(this, &GunDotListener::OnAffordableChanged);
+    if (GunUpgradeSystem* model = gun.Get())
+        model->AffordableChanged.Remove(this, &GunDotListener::OnAffordableChanged);
 }
 
 void GunDotListener::OnAffordableChanged(bool affordable) {

@@ -18,9 +18,9 @@ int SavedInt(std::string_view key, int fallback, int low, int high) {
     const int value = item ? item->Value() : fallback;
     const int clamped = std::clamp(value, low, high);
     if (clamped != value) {
-        engine::Debug::LogWarning("GunUpgradeSystem: saved " + std::string(key) + " " + std::to_string(value) +
-                                  " is out of " + std::to_string(low) + ".." + std::to_string(high) +
-                                  "; using " + std::to_string(clamped) + ".");
+        engine::Debug::LogWarning("GunUpgradeSystem: saved " + std::string(key) + " " +
+                                  std::to_string(value) + " is out of " + std::to_string(low) + ".." +
+                                  std::to_string(high) + "; using " + std::to_string(clamped) + ".");
     }
     return clamped;
 }
@@ -89,19 +89,27 @@ void GunUpgradeSystem::RecalculateStats() {
 
 int* GunUpgradeSystem::LevelOf(int id) {
     switch (id) {
-        case damageId: return &damageUpgrades;
-        case ammoId: return &ammoUpgrades;
-        case reloadId: return &reloadUpgrades;
-        default: return nullptr;
+        case damageId:
+            return &damageUpgrades;
+        case ammoId:
+            return &ammoUpgrades;
+        case reloadId:
+            return &reloadUpgrades;
+        default:
+            return nullptr;
     }
 }
 
 int GunUpgradeSystem::GetLevelByID(int id) const {
     switch (id) {
-        case damageId: return damageUpgrades;
-        case ammoId: return ammoUpgrades;
-        case reloadId: return reloadUpgrades;
-        default: return 0;
+        case damageId:
+            return damageUpgrades;
+        case ammoId:
+            return ammoUpgrades;
+        case reloadId:
+            return reloadUpgrades;
+        default:
+            return 0;
     }
 }
 

@@ -10,7 +10,8 @@
 
 void UpgradeGunValueButton::Initialize() {
     if (!text) {
-        if (auto* label = gameObject()->GetComponentInChildren<engine::Text>(true)) text = engine::Ref<engine::Text>(label);
+        if (auto* label = gameObject()->GetComponentInChildren<engine::Text>(true))
+            text = engine::Ref<engine::Text>(label);
     }
     if (text) ShowPrice();
     CheckPrice();

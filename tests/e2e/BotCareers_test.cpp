@@ -18,7 +18,8 @@ protected:
     int Play(const std::string& arguments) {
         const std::string command = "'" ZD_SIM_EXECUTABLE "' --quiet --bot --ab-sample none --profile '" +
                                     (scratchFolder() / "profiles").string() + "' --report '" +
-                                    (scratchFolder() / "report.json").string() + "' " + arguments + " >/dev/null 2>&1";
+                                    (scratchFolder() / "report.json").string() + "' " + arguments +
+                                    " >/dev/null 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -49,7 +50,8 @@ TEST_F(BotCareers, EachCareerStartsFreshWithItsOwnSeedAndSpendsOnlyWhatItBanked)
 }
 
 TEST_F(BotCareers, ABadCareerCountIsRefused) {
-    for (const char* arguments : {"--careers", "--careers 0", "--careers many"}) EXPECT_EQ(Play(arguments), 2) << arguments;
+    for (const char* arguments : {"--careers", "--careers 0", "--careers many"})
+        EXPECT_EQ(Play(arguments), 2) << arguments;
 }
 
 }  // namespace

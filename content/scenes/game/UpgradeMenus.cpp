@@ -39,7 +39,9 @@ using ui::Translated;
 
 namespace {
 
-std::shared_ptr<Sprite> SpriteOrNone(const char* name) { return Sprite::Exists(name) ? Sprite::Find(name) : nullptr; }
+std::shared_ptr<Sprite> SpriteOrNone(const char* name) {
+    return Sprite::Exists(name) ? Sprite::Find(name) : nullptr;
+}
 
 // The first object called name under root, active or not.
 GameObject* Descendant(Transform* root, const std::string& name) {
@@ -76,17 +78,19 @@ BuyParts BuyButton(Transform* parent, Vector2 anchor, Vector2 position, Vector2 
     parts.button = rect->gameObject()->AddComponent<Button>();
     rect->gameObject()->AddComponent<ClickSound>();
     const float iconSize = size.y * 0.6f;
-    parts.icon = Picture(Rect(rect, "Icon", {0.0f, 0.5f}, {iconSize * 0.5f + 16.0f, 0.0f}, {iconSize, iconSize}), "coin");
-    Text* price = ui::Label(Rect(rect, "Price Area", {1.0f, 0.5f}, {-(size.x - iconSize - 30.0f) * 0.5f - 10.0f, 0.0f},
-                                 {size.x - iconSize - 30.0f, size.y - 16.0f}),
-                            "Price", "0", static_cast<int>(size.y * 0.45f), Color::white());
+    parts.icon = Picture(
+        Rect(rect, "Icon", {0.0f, 0.5f}, {iconSize * 0.5f + 16.0f, 0.0f}, {iconSize, iconSize}), "coin");
+    Text* price =
+        ui::Label(Rect(rect, "Price Area", {1.0f, 0.5f}, {-(size.x - iconSize - 30.0f) * 0.5f - 10.0f, 0.0f},
+                       {size.x - iconSize - 30.0f, size.y - 16.0f}),
+                  "Price", "0", static_cast<int>(size.y * 0.45f), Color::white());
     price->fontStyle = FontStyle::Bold;
     style::Fit(price, static_cast<int>(size.y * 0.45f));
     RectTransform* shadow = Rect(rect, "Shadow", {0.5f, 0.5f}, {}, size);
     Panel(shadow, "button", Color(0.0f, 0.0f, 0.0f, 0.45f))->raycastTarget = false;
     parts.shadow = shadow->gameObject();
-    Text* check = ui::Label(Rect(rect, "Check Mark", {0.5f, 0.5f}, {}, size), "Check", "✔", static_cast<int>(size.y * 0.7f),
-                            style::kGold);
+    Text* check = ui::Label(Rect(rect, "Check Mark", {0.5f, 0.5f}, {}, size), "Check", "✔",
+                            static_cast<int>(size.y * 0.7f), style::kGold);
     check->fontStyle = FontStyle::Bold;
     parts.checkMark = check->gameObject();
     parts.shadow->SetActive(false);
@@ -95,15 +99,16 @@ BuyParts BuyButton(Transform* parent, Vector2 anchor, Vector2 position, Vector2 
 }
 
 // One parameter of the gun: its name, current value, level pips and buy button.
-void GunRow(RectTransform* frame, GunUpgradePage* page, GunUpgradeSystem* gun, int parameter, const char* key, float y) {
+void GunRow(RectTransform* frame, GunUpgradePage* page, GunUpgradeSystem* gun, int parameter, const char* key,
+            float y) {
     RectTransform* row = Rect(frame, std::string(key) + " Row", {0.5f, 1.0f}, {0.0f, y}, {920.0f, 190.0f});
     Panel(row, "panel", style::kWindow)->raycastTarget = false;
-    Text* name = Translated(Rect(row, "Name Area", {0.0f, 1.0f}, {190.0f, -50.0f}, {340.0f, 70.0f}), "Name", key, 46,
-                            Color::white());
+    Text* name = Translated(Rect(row, "Name Area", {0.0f, 1.0f}, {190.0f, -50.0f}, {340.0f, 70.0f}), "Name",
+                            key, 46, Color::white());
     name->alignment = TextAnchor::MiddleLeft;
     style::Fit(name, 46);
-    Text* value = ui::Label(Rect(row, "Value Area", {0.0f, 1.0f}, {480.0f, -50.0f}, {160.0f, 70.0f}), "Value", "0", 52,
-                            style::kGold);
+    Text* value = ui::Label(Rect(row, "Value Area", {0.0f, 1.0f}, {480.0f, -50.0f}, {160.0f, 70.0f}), "Value",
+                            "0", 52, style::kGold);
     value->fontStyle = FontStyle::Bold;
     if (parameter == GunUpgradeSystem::damageId) page->damageValue = Ref<Text>(value);
     if (parameter == GunUpgradeSystem::ammoId) page->ammoValue = Ref<Text>(value);
@@ -115,7 +120,8 @@ void GunRow(RectTransform* frame, GunUpgradePage* page, GunUpgradeSystem* gun, i
     pips->parameter = parameter;
     pips->_gunUpgradeSystem = Ref<GunUpgradeSystem>(gun);
     for (int i = 0; i < GunUpgradeSystem::maxLevel; ++i) {
-        RectTransform* pip = Rect(row, "Pip", {0.0f, 0.0f}, {70.0f + 80.0f * static_cast<float>(i), 55.0f}, {64.0f, 64.0f});
+        RectTransform* pip =
+            Rect(row, "Pip", {0.0f, 0.0f}, {70.0f + 80.0f * static_cast<float>(i), 55.0f}, {64.0f, 64.0f});
         pips->images.push_back(Ref<Image>(Picture(pip, "ring", style::kGold)));
     }
     page->values.push_back(Ref<GunValueUI>(pips));
@@ -137,7 +143,8 @@ GunUpgradePage* BuildGunPage(GameObject* pageObject, GunUpgradeSystem* gun) {
     page->_gunUpgradeSystem = Ref<GunUpgradeSystem>(gun);
     auto* frame = Descendant(pageObject->transform(), "Frame")->GetComponent<RectTransform>();
     // One picture per grade; the grade's name under it tells them apart while they share a drawing.
-    for (const char* sprite : {"icon_gun", "icon_gun", "icon_gun"}) page->gunSprites.push_back(SpriteOrNone(sprite));
+    for (const char* sprite : {"icon_gun", "icon_gun", "icon_gun"})
+        page->gunSprites.push_back(SpriteOrNone(sprite));
     RectTransform* picture = Rect(frame, "Gun Picture", {0.5f, 1.0f}, {0.0f, -330.0f}, {300.0f, 300.0f});
     page->gunImage = Ref<Image>(Picture(picture, "icon_gun"));
     // The page sizes the picture to its sprite; the scale makes it the page's centre piece.
@@ -165,14 +172,16 @@ PopUpWindow* BuildGradeWindow(Transform* windows, GunUpgradePage* page) {
     window->window = Ref<RectTransform>(body);
     window->playSoundOnAppear = true;
     window->soundKey = "window";
-    style::Heading(Rect(body, "Title Area", {0.5f, 1.0f}, {0.0f, -110.0f}, {800.0f, 130.0f}), "gun_grade_title", 76);
+    style::Heading(Rect(body, "Title Area", {0.5f, 1.0f}, {0.0f, -110.0f}, {800.0f, 130.0f}),
+                   "gun_grade_title", 76);
     RectTransform* picture = Rect(body, "Gun Picture", {0.5f, 0.5f}, {0.0f, 60.0f}, {360.0f, 360.0f});
     page->windowGunImage = Ref<Image>(Picture(picture, "icon_gun"));
     picture->SetLocalScale(Vector3::one() * 3.0f);
     Text* text = Translated(Rect(body, "Text Area", {0.5f, 0.0f}, {0.0f, 330.0f}, {800.0f, 110.0f}), "Text",
                             "gun_grade_text", 46, Color::white());
     style::Fit(text, 46);
-    Button* ok = style::BigButton(body, "Ok Button", {0.5f, 0.0f}, {0.0f, 150.0f}, {560.0f, 150.0f}, "button_ok", 64);
+    Button* ok =
+        style::BigButton(body, "Ok Button", {0.5f, 0.0f}, {0.0f, 150.0f}, {560.0f, 150.0f}, "button_ok", 64);
     ok->gameObject()->AddComponent<ClosePopUp>()->popUpWindowToClose = Ref<PopUpWindow>(window);
     window->buttons = {Ref<Button>(ok)};
     return window;
@@ -181,26 +190,28 @@ PopUpWindow* BuildGradeWindow(Transform* windows, GunUpgradePage* page) {
 // One roof upgrade's row: icon, name, description, ten level cells and the buy button.
 GameObject* BuildRoofRow(Transform* parent, int index) {
     const float height = 106.0f;
-    RectTransform* row = Rect(parent, "Roof Row", {0.5f, 1.0f}, {0.0f, -190.0f - height * static_cast<float>(index)},
-                              {940.0f, height - 8.0f});
+    RectTransform* row = Rect(parent, "Roof Row", {0.5f, 1.0f},
+                              {0.0f, -190.0f - height * static_cast<float>(index)}, {940.0f, height - 8.0f});
     Panel(row, "panel", style::kWindow)->raycastTarget = false;
     auto* container = row->gameObject()->AddComponent<RoofUpgradeContainer>();
-    container->image = Ref<Image>(Picture(Rect(row, "Icon", {0.0f, 0.5f}, {56.0f, 0.0f}, {84.0f, 84.0f}), "icon_roof"));
-    Text* name = Translated(Rect(row, "Name Area", {0.0f, 1.0f}, {330.0f, -22.0f}, {420.0f, 40.0f}), "Name", "", 34,
-                            Color::white());
+    container->image =
+        Ref<Image>(Picture(Rect(row, "Icon", {0.0f, 0.5f}, {56.0f, 0.0f}, {84.0f, 84.0f}), "icon_roof"));
+    Text* name = Translated(Rect(row, "Name Area", {0.0f, 1.0f}, {330.0f, -22.0f}, {420.0f, 40.0f}), "Name",
+                            "", 34, Color::white());
     name->fontStyle = FontStyle::Bold;
     name->alignment = TextAnchor::MiddleLeft;
     style::Fit(name, 34);
     container->nameText = Ref<Text>(name);
-    Text* desc = Translated(Rect(row, "Description Area", {0.0f, 1.0f}, {330.0f, -50.0f}, {420.0f, 24.0f}), "Description",
-                            "", 22, Color(1.0f, 1.0f, 1.0f, 0.8f));
+    Text* desc = Translated(Rect(row, "Description Area", {0.0f, 1.0f}, {330.0f, -50.0f}, {420.0f, 24.0f}),
+                            "Description", "", 22, Color(1.0f, 1.0f, 1.0f, 0.8f));
     desc->alignment = TextAnchor::MiddleLeft;
     style::Fit(desc, 22);
     container->descText = Ref<Text>(desc);
     container->enabledCell = SpriteOrNone("bar");
     container->disabledCell = SpriteOrNone("bar");
     for (int i = 0; i < RoofUpgradeController::maxLevel; ++i) {
-        RectTransform* cell = Rect(row, "Cell", {0.0f, 0.0f}, {136.0f + 40.0f * static_cast<float>(i), 16.0f}, {34.0f, 14.0f});
+        RectTransform* cell =
+            Rect(row, "Cell", {0.0f, 0.0f}, {136.0f + 40.0f * static_cast<float>(i), 16.0f}, {34.0f, 14.0f});
         container->levelImages.push_back(Ref<Image>(Picture(cell, "bar", style::kGrey)));
     }
     BuyParts buy = BuyButton(row, {1.0f, 0.5f}, {-120.0f, 0.0f}, {220.0f, 92.0f});
@@ -271,21 +282,26 @@ void BuildUpgradeMenus(const MainMenuScreen& menu) {
     GameObject* roofPageObject = Descendant(canvas, "Roof Page");
     GameObject* windows = GameObject::Find("Windows");
     if (!gun || !roof || !gunPageObject || !roofPageObject || !windows) {
-        Debug::LogError("The gun and roof menus need the controllers, both pages and the windows; not built.");
+        Debug::LogError(
+            "The gun and roof menus need the controllers, both pages and the windows; not built.");
         return;
     }
 
     GunUpgradePage* gunPage = BuildGunPage(gunPageObject, gun);
     gun->popUpWindow = Ref<PopUpWindow>(BuildGradeWindow(windows->transform(), gunPage));
     if (GameObject* dot = RelinkIcon(canvas, "Gun Icon", gunPage)) {
-        auto* listener = dot->transform()->parent()->gameObject()->AddComponent<GameAssets::Scripts::UI::GunDotListener>();
+        auto* listener =
+            dot->transform()->parent()->gameObject()->AddComponent<GameAssets::Scripts::UI::GunDotListener>();
         listener->gunDot = Ref<GameObject>(dot);
         listener->gun = Ref<GunUpgradeSystem>(gun);
     }
 
     RoofUpgradesPage* roofPage = BuildRoofPage(roofPageObject, roof);
     if (GameObject* dot = RelinkIcon(canvas, "Roof Icon", roofPage)) {
-        auto* listener = dot->transform()->parent()->gameObject()->AddComponent<GameAssets::Scripts::UI::RoofDotListener>();
+        auto* listener = dot->transform()
+                             ->parent()
+                             ->gameObject()
+                             ->AddComponent<GameAssets::Scripts::UI::RoofDotListener>();
         listener->roofDot = Ref<GameObject>(dot);
         listener->roof = Ref<RoofUpgradeController>(roof);
     }

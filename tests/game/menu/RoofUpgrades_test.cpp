@@ -41,7 +41,8 @@ protected:
     // (shown at once), a fitting bound to upgrade 2 and the dot.
     void Start(int money, const std::vector<int>& levels = {}) {
         std::string ints = "money: " + std::to_string(money) + " | ";
-        for (size_t i = 0; i < levels.size(); ++i) ints += "roof_" + std::to_string(i) + ": " + std::to_string(levels[i]) + " | ";
+        for (size_t i = 0; i < levels.size(); ++i)
+            ints += "roof_" + std::to_string(i) + ": " + std::to_string(levels[i]) + " | ";
         memory->stored = ints + "\n\n\n";
         ASSERT_TRUE(Boot({saves, ads}));
         Frames(2);
@@ -67,7 +68,10 @@ protected:
         fitting->Initialize();
 
         dot = MakeRect(screen->transform(), "Dot", Rect(500, 900, 20, 20))->gameObject();
-        auto* listener = dot->transform()->parent()->gameObject()->AddComponent<GameAssets::Scripts::UI::RoofDotListener>();
+        auto* listener = dot->transform()
+                             ->parent()
+                             ->gameObject()
+                             ->AddComponent<GameAssets::Scripts::UI::RoofDotListener>();
         listener->roofDot = engine::Ref<engine::GameObject>(dot);
         listener->roof = engine::Ref<RoofUpgradeController>(roof);
         Frames(1);
@@ -81,15 +85,19 @@ protected:
         engine::GameObject* row = engine::GameObject::Create("Row");
         row->AddComponent<engine::RectTransform>();
         auto* container = row->AddComponent<RoofUpgradeContainer>();
-        container->nameText = engine::Ref<engine::Text>(
-            MakeRect(row->transform(), "Name", Rect(20, y, 200, 50))->gameObject()->AddComponent<engine::Text>());
+        container->nameText =
+            engine::Ref<engine::Text>(MakeRect(row->transform(), "Name", Rect(20, y, 200, 50))
+                                          ->gameObject()
+                                          ->AddComponent<engine::Text>());
         for (int i = 0; i < 10; ++i) {
-            container->levelImages.push_back(engine::Ref<engine::Image>(MakeImage(row->transform(), "Cell", Rect(20 + 20 * i, y + 60, 16, 16))));
+            container->levelImages.push_back(engine::Ref<engine::Image>(
+                MakeImage(row->transform(), "Cell", Rect(20 + 20 * i, y + 60, 16, 16))));
         }
         engine::Button* b = MakeButton(row->transform(), "Buy", Rect(300, y, 200, 150));
         MakeRect(b->transform(), "Price", Rect(300, y, 200, 60))->gameObject()->AddComponent<engine::Text>();
         auto* handler = b->gameObject()->AddComponent<UpgradeRoofButton>();
-        handler->checkMark = engine::Ref<engine::GameObject>(MakeRect(b->transform(), "Check", Rect(300, y, 40, 40))->gameObject());
+        handler->checkMark = engine::Ref<engine::GameObject>(
+            MakeRect(b->transform(), "Check", Rect(300, y, 40, 40))->gameObject());
         container->upgradeButton = engine::Ref<UpgradeRoofButton>(handler);
         rows.push_back(container);
         buttons.push_back(b);
@@ -103,11 +111,14 @@ protected:
     bool Red(int id) const { return Handler(id)->text->color() == engine::Color(1.0f, 0.0f, 0.0f, 1.0f); }
     int LitCells(int id) const {
         int lit = 0;
-        for (const auto& cell : rows[static_cast<size_t>(id)]->levelImages) lit += cell->color() == engine::Color(1.0f, 0.82f, 0.22f, 1.0f);
+        for (const auto& cell : rows[static_cast<size_t>(id)]->levelImages)
+            lit += cell->color() == engine::Color(1.0f, 0.82f, 0.22f, 1.0f);
         return lit;
     }
     bool RewardPanelOpen() const { return testAds->_rewardPanel->activeSelf(); }
-    bool Stored(const std::string& item) const { return memory->stored.find(item + " |") != std::string::npos; }
+    bool Stored(const std::string& item) const {
+        return memory->stored.find(item + " |") != std::string::npos;
+    }
 
     Fenn::testing::MemorySaveService* memory = nullptr;
     RoofUpgradeController* roof = nullptr;
@@ -167,8 +178,8 @@ TEST_F(RoofUpgradeTest, ExactlyThePriceIsAffordableAndTheLevelIsCommittedWithThe
 struct SavedCase {
     int stored;
     int level;
-    int bonusLinear;   // upgrade 0
-    int bonusTimes5;   // upgrade 1
+    int bonusLinear;  // upgrade 0
+    int bonusTimes5;  // upgrade 1
 };
 
 class RoofSavedLevels : public RoofUpgradeTest, public ::testing::WithParamInterface<SavedCase> {};
@@ -184,7 +195,8 @@ TEST_P(RoofSavedLevels, AreReadInRangeAndGiveTheirBonusesAndPrices) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, RoofSavedLevels,
-                         ::testing::Values(SavedCase{3, 3, 3, 15}, SavedCase{-4, 0, 0, 0}, SavedCase{99, 10, 10, 50}));
+                         ::testing::Values(SavedCase{3, 3, 3, 15}, SavedCase{-4, 0, 0, 0},
+                                           SavedCase{99, 10, 10, 50}));
 
 TEST_F(RoofUpgradeTest, UnknownIdsGiveNothingAndSpendNothing) {
     Start(1000);
@@ -197,10 +209,13 @@ TEST_F(RoofUpgradeTest, UnknownIdsGiveNothingAndSpendNothing) {
 TEST_F(RoofUpgradeTest, TheFreezeBonusStopsWhereTheFrozenSpeedWouldReachZero) {
     Start(0, {0, 0, 10});
     roof->upgradesData[2].bonusType = BonusType::MultiplyBy5;
-    roof->upgradesData.push_back({RoofUpgradeController::deepFreezeId, "Deep", "", "", 1, 1, BonusType::MultiplyBy5});
+    roof->upgradesData.push_back(
+        {RoofUpgradeController::deepFreezeId, "Deep", "", "", 1, 1, BonusType::MultiplyBy5});
     roof->upgradeLevels[RoofUpgradeController::deepFreezeId] = 20;  // past what a clamped record gives
-    EXPECT_EQ(roof->GetBonusValue(RoofUpgradeController::deepFreezeId), RoofUpgradeController::maxDeepFreezeBonus);
-    EXPECT_GT(0.7f - static_cast<float>(roof->GetBonusValue(RoofUpgradeController::deepFreezeId)) / 100.0f, 0.0f);
+    EXPECT_EQ(roof->GetBonusValue(RoofUpgradeController::deepFreezeId),
+              RoofUpgradeController::maxDeepFreezeBonus);
+    EXPECT_GT(0.7f - static_cast<float>(roof->GetBonusValue(RoofUpgradeController::deepFreezeId)) / 100.0f,
+              0.0f);
 }
 
 TEST_F(RoofUpgradeTest, AFreeLevelForOneWatchedAdAndNoNewOfferUntilThePageIsSwitched) {

@@ -44,9 +44,11 @@ protected:
 
     // Boots with the saved grade and levels and the bank, then builds the model and its page.
     void Start(Saved saved, int money) {
-        memory->stored = "levelGun: " + std::to_string(saved.grade) + " | levelDamage: " + std::to_string(saved.damage) +
-                         " | levelAmmo: " + std::to_string(saved.ammo) + " | levelReload: " +
-                         std::to_string(saved.reload) + " | money: " + std::to_string(money) + " | \n\n\n";
+        memory->stored = "levelGun: " + std::to_string(saved.grade) +
+                         " | levelDamage: " + std::to_string(saved.damage) +
+                         " | levelAmmo: " + std::to_string(saved.ammo) +
+                         " | levelReload: " + std::to_string(saved.reload) +
+                         " | money: " + std::to_string(money) + " | \n\n\n";
         ASSERT_TRUE(Boot({saves, ads}));
         Frames(2);
         BuildPage();
@@ -59,10 +61,13 @@ protected:
         screen->sortingOrder = -1;
         gun = engine::GameObject::Create("Gun")->AddComponent<GunUpgradeSystem>();
 
-        engine::RectTransform* windowRoot = MakeRect(screen->transform(), "Grade Window", Rect(0, 0, 540, 960));
+        engine::RectTransform* windowRoot =
+            MakeRect(screen->transform(), "Grade Window", Rect(0, 0, 540, 960));
         window = windowRoot->gameObject()->AddComponent<PopUpWindow>();
-        window->blackout = engine::Ref<engine::Image>(MakeImage(windowRoot, "Blackout", Rect(0, 0, 540, 960)));
-        window->window = engine::Ref<engine::RectTransform>(MakeRect(windowRoot, "Body", Rect(40, 200, 460, 400)));
+        window->blackout =
+            engine::Ref<engine::Image>(MakeImage(windowRoot, "Blackout", Rect(0, 0, 540, 960)));
+        window->window =
+            engine::Ref<engine::RectTransform>(MakeRect(windowRoot, "Body", Rect(40, 200, 460, 400)));
         window->Initialize();
         gun->popUpWindow = engine::Ref<PopUpWindow>(window);
         gun->Initialize();
@@ -71,7 +76,8 @@ protected:
         page = pageRoot->gameObject()->AddComponent<GunUpgradePage>();
         page->_gunUpgradeSystem = engine::Ref<GunUpgradeSystem>(gun);
         auto label = [&](const char* name, float y) {
-            return engine::Ref<engine::Text>(MakeRect(pageRoot, name, Rect(20, y, 200, 50))->gameObject()->AddComponent<engine::Text>());
+            return engine::Ref<engine::Text>(
+                MakeRect(pageRoot, name, Rect(20, y, 200, 50))->gameObject()->AddComponent<engine::Text>());
         };
         page->damageValue = label("Damage", 0);
         page->ammoValue = label("Ammo", 60);
@@ -79,20 +85,26 @@ protected:
         for (int id = 0; id < 3; ++id) {
             const float y = 300.0f + 150.0f * static_cast<float>(id);
             engine::Button* b = MakeButton(pageRoot, "Buy " + std::to_string(id), Rect(300, y, 200, 120));
-            MakeRect(b->transform(), "Price", Rect(300, y, 200, 60))->gameObject()->AddComponent<engine::Text>();
+            MakeRect(b->transform(), "Price", Rect(300, y, 200, 60))
+                ->gameObject()
+                ->AddComponent<engine::Text>();
             auto* handler = b->gameObject()->AddComponent<UpgradeGunValueButton>();
             handler->_gunUpgradeSystem = engine::Ref<GunUpgradeSystem>(gun);
             handler->parameter = id;
-            handler->checkMark = engine::Ref<engine::GameObject>(MakeRect(b->transform(), "Check", Rect(300, y, 40, 40))->gameObject());
+            handler->checkMark = engine::Ref<engine::GameObject>(
+                MakeRect(b->transform(), "Check", Rect(300, y, 40, 40))->gameObject());
             buttons[id] = b;
             handlers[id] = handler;
             page->buttons.push_back(engine::Ref<UpgradeGunValueButton>(handler));
-            auto* pips = MakeRect(pageRoot, "Pips " + std::to_string(id), Rect(20, y, 250, 40))->gameObject()->AddComponent<GunValueUI>();
+            auto* pips = MakeRect(pageRoot, "Pips " + std::to_string(id), Rect(20, y, 250, 40))
+                             ->gameObject()
+                             ->AddComponent<GunValueUI>();
             pips->_gunUpgradeSystem = engine::Ref<GunUpgradeSystem>(gun);
             pips->parameter = id;
             pips->enabledSprite = engine::Sprite::Create("pip_on", {40.0f, 40.0f});
             for (int i = 0; i < 5; ++i) {
-                pips->images.push_back(engine::Ref<engine::Image>(MakeImage(pageRoot, "Pip", Rect(20 + 50 * i, y, 40, 40))));
+                pips->images.push_back(
+                    engine::Ref<engine::Image>(MakeImage(pageRoot, "Pip", Rect(20 + 50 * i, y, 40, 40))));
             }
             values[id] = pips;
             page->values.push_back(engine::Ref<GunValueUI>(pips));
@@ -116,7 +128,9 @@ protected:
         return lit;
     }
     bool RewardPanelOpen() const { return testAds->_rewardPanel->activeSelf(); }
-    bool Stored(const std::string& item) const { return memory->stored.find(item + " |") != std::string::npos; }
+    bool Stored(const std::string& item) const {
+        return memory->stored.find(item + " |") != std::string::npos;
+    }
 
     Fenn::testing::MemorySaveService* memory = nullptr;
     GunUpgradeSystem* gun = nullptr;

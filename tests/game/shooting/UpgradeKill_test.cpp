@@ -48,7 +48,8 @@ TEST_F(UpgradeKillTest, AKillRightAfterThePurchasesKeepsBothLevelsAndTheirPrice)
     ASSERT_GT(child, 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child did not reach its purchases (exit " << WEXITSTATUS(status) << ")";
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child did not reach its purchases (exit " << WEXITSTATUS(status)
+                                     << ")";
 
     BootFromFile();
     EXPECT_EQ(Fenn::Saves::Int[Fenn::Key_Save::money].Value(), 1000 - 200 - 150);
