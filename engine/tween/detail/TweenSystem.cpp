@@ -434,6 +434,9 @@ void Compact() {
     size_t kept = 0;
     for (uint32_t slot : roots) {
         TweenNode& n = NodeAt(slot);
+        // Recycled earlier in this pass with the sequence that held it (an item made after its
+        // sequence stands after it here): freeing it again would hand its slot out twice.
+        if (!n.inUse) continue;
         if (n.parent != kNoTween) continue;  // now driven by its sequence
         if (n.killed) {
             Recycle(n);

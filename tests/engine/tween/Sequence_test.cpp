@@ -223,6 +223,24 @@ TEST_F(Sequences, KillByTargetAndIdMatchesRootsOnly) {
     EXPECT_EQ(x + y, 0.0f);
 }
 
+// A sequence made before the tween it holds and killed in the same frame: recycling it once must not
+// hand its item's slot out twice, or two later tweens would share one slot.
+TEST_F(Sequences, ASequenceKilledWithAnItemMadeAfterItFreesEachSlotOnce) {
+    LogCapture capture;
+    Sequence first = Tween::Sequence();
+    first->Append(Move(x, 10.0f, 1.0f));
+    first->Kill();
+    Step(0.25);  // the step recycles both
+    Sequence second = Tween::Sequence()->Append(Move(y, 4.0f, 1.0f))->Append(Move(z, 2.0f, 1.0f));
+    Tween loose = Move(x, 1.0f, 1.0f);
+    EXPECT_EQ(capture.Count("Sequence.Append: a sequence cannot hold itself"), 0);
+    Step(2.0);
+    EXPECT_FLOAT_EQ(y, 4.0f);
+    EXPECT_FLOAT_EQ(z, 2.0f);
+    EXPECT_FLOAT_EQ(x, 1.0f);
+    EXPECT_FALSE(second->IsActive());
+}
+
 TEST_F(Sequences, CompleteAndKillTrueFinishEveryItem) {
     for (bool viaKill : {false, true}) {
         x = y = 0.0f;
