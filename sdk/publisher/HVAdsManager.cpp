@@ -214,9 +214,12 @@ void HVAdsManager::Finish(bool earned) {
 void HVAdsManager::OnDestroy() {
     if (state_ == State::Idle) return;
     if (engine::Application::inFrame()) {
-        // A scene change took the SDK along: the caller still hears that the ad ended, without a reward.
-        detail::LogWarning("The SDK closed with an ad open; the ad ends without a reward.");
-        Finish(false);
+        // A scene change took the SDK along: the caller still hears that the ad ended, with the
+        // reward only if the countdown had already announced it.
+        const bool earned = kind_ == Kind::Rewarded && state_ == State::Showing && countdownDone_;
+        detail::LogWarning(earned ? "The SDK closed with a watched rewarded ad open; the reward is given."
+                                  : "The SDK closed with an ad open; the ad ends without a reward.");
+        Finish(earned);
         return;
     }
     // Teardown (quit, or a reset of the process): the callers go too, so their actions are dropped.

@@ -22,8 +22,9 @@ class HVConsentPanel;
 //
 // Every completion action given here is called exactly once: when the flow ends, at once when no ad
 // can be shown or another ad is already open, or when a scene change takes the SDK along with the ad
-// open. Only at teardown (quit, a process reset: outside any frame) is an open ad's action dropped,
-// since its callers go away too.
+// open (a rewarded ad whose countdown had run out then still earns its reward). Only at teardown
+// (quit, a process reset: outside any frame) is an open ad's action dropped, since its callers go
+// away too.
 class HVAdsManager : public engine::Behaviour {
 public:
     // Whether the network has an ad to show: Ready plays it; None answers at once with no ad; Fail

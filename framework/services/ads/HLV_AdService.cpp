@@ -1,5 +1,6 @@
 #include "framework/services/ads/HLV_AdService.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/core/Debug.h"
@@ -22,9 +23,9 @@ HV::HVAdsManager* SdkAds() {
 void HLV_AdService::WatchInterstitial() {
     const HV::HVManager* sdk = HV::HVManager::instance.Get();
     const HV::HVAdsManager* ads = sdk ? sdk->adsManager.Get() : nullptr;
-    if (request_ != 0 && ads && ads->state() == HV::HVAdsManager::State::Showing &&
+    if (open_ && ads && ads->state() == HV::HVAdsManager::State::Showing &&
         ads->kind() == HV::HVAdsManager::Kind::Interstitial)
-        interstitialSeen_ = true;
+        open_->seen = true;
 }
 
 void HLV_AdService::Update() { WatchInterstitial(); }
@@ -35,20 +36,23 @@ void HLV_AdService::ShowInterstitial(const std::string& /*key_ad*/, OnInterstiti
         if (onSuccess) onSuccess(false);
         return;
     }
-    const int request = ++request_;
-    interstitialSeen_ = false;
-    // The SDK may end the ad after this backend is gone (at teardown): then nothing was seen.
+    auto request = std::make_shared<InterstitialRequest>();
+    // The SDK may end the ad after this backend is gone (at teardown): then only what was seen counts.
     ads->ShowInterstitial(
         [self = engine::Ref<HLV_AdService>(this), request, onSuccess = std::move(onSuccess)] {
-            bool shown = false;
-            if (HLV_AdService* backend = self.Get()) {
-                backend->WatchInterstitial();
-                shown = request == backend->request_ && backend->interstitialSeen_;
-                if (request == backend->request_) backend->request_ = 0;
-            }
+            request->answered = true;
+            HLV_AdService* backend = self.Get();
+            // Answered during the call: the SDK refused this request (another ad is open, or none to
+            // show); whatever is on screen belongs to an earlier request.
+            if (backend && !request->asking) backend->WatchInterstitial();
+            if (backend && backend->open_ == request) backend->open_.reset();
+            const bool shown = !request->asking && request->seen;
             if (onSuccess) onSuccess(shown);
         },
         -1.0f, true);
+    request->asking = false;
+    if (request->answered) return;
+    open_ = request;
     WatchInterstitial();
 }
 

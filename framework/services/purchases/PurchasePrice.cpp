@@ -1,5 +1,7 @@
 #include "framework/services/purchases/PurchasePrice.h"
 
+#include <exception>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -13,7 +15,12 @@ void PurchasePrice::Start() {
         engine::Debug::LogError("PurchasePrice on '" + gameObject()->name + "' has no Text on its object.");
         return;
     }
-    label->SetText(Purchases::GetPriceString(_product.id()));
+    // A product missing from the catalogue is a set-up error the store raises; it must not end the game.
+    try {
+        label->SetText(Purchases::GetPriceString(_product.id()));
+    } catch (const std::exception& error) {
+        engine::Debug::LogError("PurchasePrice on '" + gameObject()->name + "': " + error.what());
+    }
 }
 
 }  // namespace Fenn

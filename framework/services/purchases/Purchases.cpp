@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Debug.h"
 #include "framework/core/Core.h"
 #include "framework/persistence/Saves.h"
 #include "framework/services/purchases/PurchaseService.h"
@@ -28,25 +29,34 @@ void Purchases::OnInitialized() {
     Log(Internal::Core::Message::Initialized(displayName));
 }
 
-Purchases& Purchases::Checked(const std::string& productKey) {
+Purchases* Purchases::Checked(const std::string& productKey, const std::string& request) {
     Purchases* manager = instance.Get();
-    if (!manager || !dynamic_cast<PurchaseService*>(manager->supportedService()))
-        throw std::runtime_error(Internal::Core::Prefix(displayName) + "Not initialized; product \"" + productKey +
-                                 "\" cannot be reached.");
+    // Before the store is ready there is no catalogue to check against: the request is refused, as
+    // the other managers refuse theirs, so a button pressed early never ends the game.
+    if (!manager || !dynamic_cast<PurchaseService*>(manager->supportedService())) {
+        engine::Debug::LogWarning(Internal::Core::Prefix(displayName) + "Not initialized; " + request + " of \"" +
+                                  productKey + "\" refused.");
+        return nullptr;
+    }
     if (!manager->_productCatalog || !manager->_productCatalog->ProductExists(productKey))
         Internal::Core::Error::ProductDoesNotExists(displayName, productKey);
-    return *manager;
+    return manager;
 }
 
 std::string Purchases::GetPriceString(const std::string& productKey) {
-    Purchases& manager = Checked(productKey);
-    return static_cast<PurchaseService*>(manager.supportedService())->GetPriceString(productKey);
+    Purchases* manager = Checked(productKey, "the price");
+    if (!manager) return {};
+    return static_cast<PurchaseService*>(manager->supportedService())->GetPriceString(productKey);
 }
 
 void Purchases::Purchase(const std::string& productKey) {
-    Purchases& manager = Checked(productKey);
-    manager.Log("Product purchase processing: " + productKey);
-    static_cast<PurchaseService*>(manager.supportedService())->Purchase(productKey, [productKey](bool success) {
+    Purchases* manager = Checked(productKey, "the purchase");
+    if (!manager) {
+        onPurchased->Invoke(productKey, false);
+        return;
+    }
+    manager->Log("Product purchase processing: " + productKey);
+    static_cast<PurchaseService*>(manager->supportedService())->Purchase(productKey, [productKey](bool success) {
         Purchases* current = instance.Get();
         if (success) {
             if (current) current->Log("On purchased: " + productKey);

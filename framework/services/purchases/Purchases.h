@@ -27,7 +27,8 @@ public:
     // Set by the scene builder.
     std::shared_ptr<const ProductCatalog> _productCatalog;
 
-    // A key missing from the catalogue throws before anything else happens.
+    // A key missing from the catalogue throws before anything else happens. Before the store is
+    // ready a request is refused with a warning: no price, and a failed attempt reported.
     static void Purchase(const std::string& productKey);
     static std::string GetPriceString(const std::string& productKey);
 
@@ -39,7 +40,9 @@ protected:
 
 private:
     engine::Routine InitializeAfterSaves();
-    static Purchases& Checked(const std::string& productKey);
+    // The ready manager for a catalogue key, or null (with a warning naming the request) when the store
+    // is not ready.
+    static Purchases* Checked(const std::string& productKey, const std::string& request);
 };
 
 }  // namespace Fenn

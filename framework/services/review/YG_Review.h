@@ -13,6 +13,7 @@ class YG_Review : public engine::Behaviour {
 public:
     using Callback = std::function<void()>;
 
+    // A request made while another is open ends the other first: its closed callback runs.
     static void Request(Callback onOpened, Callback onClosed);
 
     // Each callback runs once: a repeated call from the page finds none.

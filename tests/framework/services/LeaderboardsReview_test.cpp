@@ -116,5 +116,21 @@ TEST_F(ReviewTest, TheWebDialogStopsTheGameFromOpenedToClosedOnly) {
     EXPECT_EQ(calls, (std::vector<std::string>{"opened", "closed"}));
 }
 
+TEST_F(ReviewTest, ASecondWebRequestEndsTheOpenDialogAndGivesItsStopBack) {
+    engine::GameObject* go = engine::GameObject::Create("YG");
+    auto* page = go->AddComponent<YandexGames::YG_Review>();
+    auto* backend = go->AddComponent<YandexGames_ReviewService>();
+    std::vector<std::string> calls;
+    backend->Request([&calls] { calls.push_back("opened 1"); }, [&calls] { calls.push_back("closed 1"); });
+    page->HTML_OnReviewOpened();
+    backend->Request([&calls] { calls.push_back("opened 2"); }, [&calls] { calls.push_back("closed 2"); });
+    EXPECT_TRUE(TimeQueue::timeChanges.empty());
+    page->HTML_OnReviewOpened();
+    EXPECT_EQ(TimeQueue::timeChanges, std::vector<TimeQueue::TimeType>{TimeQueue::TimeType::StopAll});
+    page->HTML_OnReviewClosed();
+    EXPECT_TRUE(TimeQueue::timeChanges.empty());
+    EXPECT_EQ(calls, (std::vector<std::string>{"opened 1", "closed 1", "opened 2", "closed 2"}));
+}
+
 }  // namespace
 }  // namespace Fenn

@@ -12,6 +12,7 @@
 #include "framework/services/ads/ShowNoAdsOffer_Event.h"
 #include "framework/services/purchases/ClosePurchaseWindow_Event.h"
 #include "framework/services/purchases/ProductId.h"
+#include "framework/services/purchases/PurchaseButton.h"
 #include "framework/services/purchases/PurchasePrice.h"
 #include "framework/services/purchases/PurchasesHandler.h"
 #include "tests/framework/services/ServicesTest.h"
@@ -115,6 +116,29 @@ TEST_F(PurchasesTest, ThePriceLabelShowsTheTestStoresPriceOfTheProductItsContain
     EXPECT_EQ(Purchases::GetPriceString("no_ads"), "no_ads");
 }
 
+
+// A purchase button on screen for a product, as the offer windows place it.
+PurchaseButton* BuyButton(engine::Canvas* canvas, const std::string& product) {
+    engine::Button* button = engine::testing::MakeButton(canvas->transform(), "Buy " + product,
+                                                         engine::Rect(100.0f, 600.0f, 300.0f, 80.0f));
+    auto* origin = button->gameObject()->AddComponent<ProductOrigin>();
+    origin->_originProduct = product;
+    auto* buy = button->gameObject()->AddComponent<PurchaseButton>();
+    buy->_product._productId = origin;
+    return buy;
+}
+
+TEST_F(PurchasesTest, AButtonForAProductMissingFromTheCatalogueLogsTheErrorAndTheGameGoesOn) {
+    PurchaseButton* buy = BuyButton(canvas, "gems");
+    Frames(1);
+    engine::LogCapture log;
+    Click(buy);
+    Frames(1);
+    EXPECT_TRUE(log.Contains("PurchaseButton on 'Buy gems': Fenn IAP: Product \"gems\" does not exists!"));
+    EXPECT_TRUE(attempts.empty());
+    EXPECT_FALSE(store->_purchasePanel->activeSelf());
+}
+
 class PurchasesStart : public testing::ServicesTest {};
 
 TEST_F(PurchasesStart, WaitsForTheSaveStore) {
@@ -132,6 +156,33 @@ TEST_F(PurchasesStart, WaitsForTheSaveStore) {
     Frames(3);
     EXPECT_TRUE(purchases->initialized());
     EXPECT_EQ(Purchases::instance.Get(), purchases);
+}
+
+TEST_F(PurchasesStart, AButtonClickedBeforeTheStoreIsReadyIsRefusedWithAWarning) {
+    AddPurchases();
+    MemorySaveService* late = AddSaves();
+    late->completeAtOnce = false;
+    {
+        engine::BuildScope scene;
+        auto* startup = engine::GameObject::Create("Startup")->AddComponent<Startup>();
+        startup->_initializables = {saves, purchases};
+    }
+    std::vector<std::pair<std::string, bool>> attempts;
+    Purchases::onPurchased->Add([&attempts](const std::string& key, bool success) { attempts.emplace_back(key, success); });
+    PurchaseButton* buy = BuyButton(canvas, "no_ads");
+    Frames(2);
+    engine::LogCapture log;
+    Click(buy);
+    Frames(1);
+    EXPECT_TRUE(log.Contains("Fenn IAP: Not initialized; the purchase of \"no_ads\" refused."));
+    EXPECT_EQ(attempts, (std::vector<std::pair<std::string, bool>>{{"no_ads", false}}));
+    EXPECT_EQ(Purchases::GetPriceString("no_ads"), "");
+    EXPECT_FALSE(store->_purchasePanel->activeSelf());
+
+    late->Complete();
+    Frames(3);
+    Click(buy);
+    EXPECT_TRUE(store->_purchasePanel->activeSelf()) << "once ready, the same button reaches the store";
 }
 
 }  // namespace

@@ -39,10 +39,10 @@ TEST_F(HVRewarded, WatchedToTheEndOnTheUnscaledClockEarnsTheRewardOnce) {
     Press(rewarded().closeButton);
     EXPECT_EQ(calls.seen, Seen{"reward"});
     EXPECT_FALSE(Shown(rewarded().panel));
-    // A second tap on the same spot and a late second press of the button change nothing.
+    // A second tap on the same spot, and another after the panel is long gone, change nothing.
     Click(rewarded().closeButton);
-    ads().OnCloseClicked();
     Step(20.0);
+    Click(rewarded().closeButton);
     EXPECT_EQ(calls.seen, Seen{"reward"});
 }
 
@@ -54,7 +54,7 @@ TEST_F(HVRewarded, ClosedDuringTheCountdownGivesNoRewardAndNothingLater) {
     Press(rewarded().closeButton);
     EXPECT_EQ(calls.seen, Seen{"no reward"});
     Step(15.0);  // the countdown that was cut short never finishes into a reward
-    ads().OnCloseClicked();
+    Click(rewarded().closeButton);
     EXPECT_EQ(calls.seen, Seen{"no reward"});
     EXPECT_EQ(ads().state(), HVAdsManager::State::Idle);
 }
@@ -89,7 +89,6 @@ TEST_F(HVInterstitial, ItsCloseButtonShowsOnlyAfterTheCountdownEvenAtTimeScaleZe
     Press(interstitial().closeButton);
     EXPECT_EQ(calls.seen, Seen{"done"});
     Click(interstitial().closeButton);
-    ads().OnCloseClicked();
     EXPECT_EQ(calls.seen, Seen{"done"});
 }
 
@@ -199,6 +198,22 @@ TEST_F(HVAds, AnAdWhoseSdkGoesWithTheSceneEndsOnceWithoutAReward) {
     EXPECT_TRUE(log.Contains("HV SDK: The SDK closed with an ad open; the ad ends without a reward."));
     Step(20.0);
     EXPECT_EQ(calls.seen.size(), 2u);
+}
+
+TEST_F(HVAds, ARewardedAdWatchedToTheEndWhenItsSdkGoesWithTheSceneGivesTheReward) {
+    engine::SceneManager::Register(1, "Next", [] { engine::GameObject::Create("Level"); });
+    engine::Object::DestroyImmediate(manager->gameObject());
+    engine::GameObject* holder = engine::GameObject::Create("SceneObject");
+    manager = BuildPublisherSdk(holder->transform());
+    Frames(1);
+    Calls calls;
+    ads().ShowRewarded(calls.Rewarded());
+    Step(10.5);
+    ASSERT_EQ(rewarded().countdown->text(), "Reward earned!");
+    holder->AddComponent<LoadsNextScene>();  // the player never pressed Close
+    Frames(2);
+    EXPECT_EQ(calls.seen, Seen{"reward"});
+    EXPECT_FALSE(HVManager::instance);
 }
 
 TEST(HVAdsOption, TakesItsValueAndLeavesTheOtherArguments) {
