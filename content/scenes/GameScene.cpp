@@ -3,7 +3,9 @@
 #include "content/scenes/game/Battle.h"
 #include "content/scenes/game/CameraRig.h"
 #include "content/scenes/game/MenuFrame.h"
+#include "content/scenes/game/NoAdsOffer.h"
 #include "content/scenes/game/Screens.h"
+#include "content/scenes/game/TutorialCanvas.h"
 #include "content/scenes/game/UpgradeMenus.h"
 #include "content/scenes/game/Yard.h"
 #include "engine/audio/AudioSource.h"
@@ -47,11 +49,13 @@ void BuildGameScene(const SoundClips& clips) {
     const game::BattleScreen battle = game::BuildBattleScreen();
     // Before the initializer, so that the windows' switches wake with their saved state first.
     const game::MenuFrame frame = game::BuildMenuFrame(menu, battle);
+    game::BuildNoAdsOffer(frame);
     auto* initializer =
         GameObject::Create("ControllerInitializer")->AddComponent<Fenn::ControllerInitializer>();
     initializer->controllers = game::BuildBattle(yard, camera, menu, battle);
     game::WireMenuFrame(frame, yard, initializer->controllers);
     game::BuildUpgradeMenus(menu);
+    game::BuildTutorialCanvas(menu);
 }
 
 }  // namespace content
