@@ -21,7 +21,8 @@ Vector3 OnScreen(Vector2 p) { return {p.x, p.y, 0.0f}; }
 }  // namespace
 
 void FingerAnim::EnsureComponents() {
-    if (!rectTransform) rectTransform = engine::Ref<engine::RectTransform>(GetComponent<engine::RectTransform>());
+    if (!rectTransform)
+        rectTransform = engine::Ref<engine::RectTransform>(GetComponent<engine::RectTransform>());
     if (!image) image = engine::Ref<engine::Image>(GetComponent<engine::Image>());
 }
 
@@ -63,7 +64,8 @@ void FingerAnim::StartDragAnim(Vector2 start, Vector2 end) {
     transform()->SetRotation(engine::Quaternion::identity());
     transform()->SetPosition(OnScreen(start));
     if (image) image->SetColor(engine::Color::white());
-    engine::Sequence drag = engine::Tween::Sequence().Append(engine::DOMove(transform(), OnScreen(end), kDragTime));
+    engine::Sequence drag =
+        engine::Tween::Sequence().Append(engine::DOMove(transform(), OnScreen(end), kDragTime));
     if (image) drag.Append(engine::DOFade(image.Get(), 0.0f, kDragFadeTime));
     drag.Append(engine::DOMove(transform(), OnScreen(start), kDragTime));
     if (image) drag.Append(engine::DOFade(image.Get(), 1.0f, kDragFadeTime));

@@ -127,7 +127,8 @@ void SpotlightOverlay::SetSpotlightMenu(Vector2 screenPos, float newRadius, bool
     if (wFinger && finger) finger->StartAnimMenu(screenPos);
 }
 
-bool SpotlightOverlay::ShowSpotlightForMenu(engine::RectTransform* targetRect, float newRadius, bool wFinger) {
+bool SpotlightOverlay::ShowSpotlightForMenu(engine::RectTransform* targetRect, float newRadius,
+                                            bool wFinger) {
     if (!Usable(targetRect, "ShowSpotlightForMenu")) return false;
     gameObject()->SetActive(false);
     if (engine::Transform* parent = transform()->parent()) parent->gameObject()->SetActive(true);

@@ -28,13 +28,13 @@ public:
     // The name of the hole-cutting shader the drawing driver understands.
     static constexpr const char* kShader = "UI/Spotlight";
 
-    float radius = 0.2f;                          // canvas-height units
-    engine::Vector2 center{0.5f, 0.5f};           // canvas fractions from the bottom-left
-    float aspect = 1.0f;                          // canvas width over height
+    float radius = 0.2f;                 // canvas-height units
+    engine::Vector2 center{0.5f, 0.5f};  // canvas fractions from the bottom-left
+    float aspect = 1.0f;                 // canvas width over height
     engine::Color overlayColor{0.0f, 0.0f, 0.0f, 0.75f};
     std::shared_ptr<engine::Material> spotlightShaderMaterial;  // copied at creation
     engine::Ref<FingerAnim> finger;
-    engine::Ref<engine::Canvas> parentCanvas;     // found at creation
+    engine::Ref<engine::Canvas> parentCanvas;  // found at creation
 
     // A hole over a UI element; the finger, when asked for, bobs at its lower right.
     bool ShowSpotlight(engine::RectTransform* targetRect, float newRadius, bool wFinger = false);
@@ -50,7 +50,8 @@ public:
     void HideSpotlight();
 
     // The hole's hit test: true (caught) outside the hole or on its rim, false (passes) inside it.
-    bool IsRaycastLocationValid(engine::Vector2 screenPoint, const engine::Camera* eventCamera) const override;
+    bool IsRaycastLocationValid(engine::Vector2 screenPoint,
+                                const engine::Camera* eventCamera) const override;
 
     void Awake() override;
     void OnEnable() override;

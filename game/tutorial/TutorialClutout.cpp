@@ -43,15 +43,18 @@ bool TutorialClutout::StartTutorial(Vector2 position, engine::Transform* newPare
     if (cutout) engine::DOFade(cutout.Get(), cutoutAlpha, fadeTime);
     active_ = true;
     SetRaycasters(false);
-    StartCoroutine(SpawnFinger(position, engine::Ref<engine::Transform>(newParent), engine::Ref<engine::Button>(button)));
+    StartCoroutine(SpawnFinger(position, engine::Ref<engine::Transform>(newParent),
+                               engine::Ref<engine::Button>(button)));
     return true;
 }
 
 engine::Routine TutorialClutout::SpawnFinger(Vector2 position, engine::Ref<engine::Transform> newParent,
                                              engine::Ref<engine::Button> button) {
     co_await engine::Wait::SecondsRealtime(kSpawnDelay);
-    engine::GameObject* spawned = fingerTemplate ? engine::Instantiate(fingerTemplate, newParent.Get()) : nullptr;
-    finger = engine::Ref<engine::RectTransform>(spawned ? spawned->GetComponent<engine::RectTransform>() : nullptr);
+    engine::GameObject* spawned =
+        fingerTemplate ? engine::Instantiate(fingerTemplate, newParent.Get()) : nullptr;
+    finger = engine::Ref<engine::RectTransform>(spawned ? spawned->GetComponent<engine::RectTransform>()
+                                                        : nullptr);
     if (button) button->SetInteractable(true);
     if (!finger) co_return;
     const Vector2 rest{position.x + kFingerShift, position.y - kFingerShift};

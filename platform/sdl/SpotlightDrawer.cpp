@@ -48,8 +48,8 @@ bool SpotlightDrawer::Prepare(const Hole& hole) {
     if (texture_ && hole == painted_) return true;
     if (!texture_ || hole.width != painted_.width || hole.height != painted_.height) {
         if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, hole.width,
-                                     hole.height);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     hole.width, hole.height);
         if (!texture_) return false;
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     }

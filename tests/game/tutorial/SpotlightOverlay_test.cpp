@@ -104,7 +104,8 @@ TEST_F(Spotlight, TheRimBelongsToTheOverlayAndTheAspectKeepsTheHoleRound) {
         {{270 + 250, 480}, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(overlay->IsRaycastLocationValid(c.point, nullptr), c.caught) << c.point.x << ", " << c.point.y;
+        EXPECT_EQ(overlay->IsRaycastLocationValid(c.point, nullptr), c.caught)
+            << c.point.x << ", " << c.point.y;
 }
 
 TEST_F(Spotlight, EachShowPushesTheHoleToItsOwnMaterialAndFramesNeverRepushIt) {

@@ -35,7 +35,8 @@ protected:
         clutout->circle->gameObject()->AddComponent<ChangingParents>();
         clutout->fade = MakeImage(root->transform(), "Fade", Rect(0, 0, 540, 960));
         clutout->cutout = MakeImage(root->transform(), "Cutout", Rect(0, 0, 540, 960));
-        clutout->raycasters = {engine::Ref<engine::GraphicRaycaster>(layer->GetComponent<engine::GraphicRaycaster>())};
+        clutout->raycasters = {
+            engine::Ref<engine::GraphicRaycaster>(layer->GetComponent<engine::GraphicRaycaster>())};
         clutout->cheatpanel = engine::GameObject::Create("Cheats");
         clutout->cheatpanel->SetActive(false);
         clutout->fingerTemplate = engine::Prefab("Finger", [] {
@@ -91,9 +92,9 @@ TEST_F(Clutout, TheOpenDebugPanelOnlyMakesTheButtonUsable) {
     EXPECT_FALSE(clutout->finger);
 }
 
-
 TEST_F(Clutout, TheCutoutMaskDrawsWithAStencilNotEqualCopyOfItsOwnMaterial) {
-    auto* mask = MakeImage(menu->transform(), "Mask", Rect(0, 0, 100, 100))->gameObject()->AddComponent<CutoutMask>();
+    auto* mask =
+        MakeImage(menu->transform(), "Mask", Rect(0, 0, 100, 100))->gameObject()->AddComponent<CutoutMask>();
     auto own = std::make_shared<engine::Material>("UI/Default");
     mask->SetMaterial(own);
     const auto drawn = mask->materialForRendering();
