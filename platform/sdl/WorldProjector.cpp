@@ -128,18 +128,39 @@ int WorldProjector::AddTriangle(const Vector3& a, const Vector3& b, const Vector
     const Vector3 normal = Vector3::Cross(b - a, c - a);
     if (Vector3::Dot(normal, a - eye_) >= 0.0f) return 0;  // facing away (or edge-on)
     if (color.a <= 0.0f) return 0;
+    const Color32 shaded = Shade(a, b, c, color);
+    // Ground keeps the order it was added in, below everything; the rest sorts by layer, then depth.
+    const int layer = ground ? INT32_MIN : sortingOrder;
+    return AddPiece(a, b, c, shaded, layer, ground ? kMaxSplits : 0);
+}
+
+// Painting sorts whole triangles by their mean depth, so a large face (the wall, 8 m by 5 m) would be
+// painted over small things standing just in front of its far half. A piece that spans more depth than
+// a zombie is deep is cut in four at its edges' midpoints, a few times at most.
+int WorldProjector::AddPiece(const Vector3& a, const Vector3& b, const Vector3& c, Color32 shaded, int layer,
+                             int splits) {
+    const Vector4 ca = viewProjection_ * Vector4(a.x, a.y, a.z, 1.0f);
+    const Vector4 cb = viewProjection_ * Vector4(b.x, b.y, b.z, 1.0f);
+    const Vector4 cc = viewProjection_ * Vector4(c.x, c.y, c.z, 1.0f);
+    const float spread = std::max({ca.w, cb.w, cc.w}) - std::min({ca.w, cb.w, cc.w});
+    if (splits < kMaxSplits && spread > kMaxDepthSpread) {
+        const Vector3 ab = (a + b) * 0.5f;
+        const Vector3 bc = (b + c) * 0.5f;
+        const Vector3 ca3 = (c + a) * 0.5f;
+        return AddPiece(a, ab, ca3, shaded, layer, splits + 1) + AddPiece(ab, b, bc, shaded, layer, splits + 1) +
+               AddPiece(ca3, bc, c, shaded, layer, splits + 1) + AddPiece(ab, bc, ca3, shaded, layer, splits + 1);
+    }
 
     scratchIn_.clear();
-    for (const Vector3* p : {&a, &b, &c}) scratchIn_.push_back(viewProjection_ * Vector4(p->x, p->y, p->z, 1.0f));
-    const float depth = (scratchIn_[0].w + scratchIn_[1].w + scratchIn_[2].w) / 3.0f;
+    scratchIn_.push_back(ca);
+    scratchIn_.push_back(cb);
+    scratchIn_.push_back(cc);
+    const float depth = (ca.w + cb.w + cc.w) / 3.0f;
     ClipPolygon(scratchIn_, scratchOut_);
     if (scratchOut_.size() < 3) return 0;
 
-    const Color32 shaded = Shade(a, b, c, color);
     const ScreenVertex first = ToScreen(scratchOut_[0], shaded);
     ScreenVertex previous = ToScreen(scratchOut_[1], shaded);
-    // Ground keeps the order it was added in, below everything; the rest sorts by layer, then depth.
-    const int layer = ground ? INT32_MIN : sortingOrder;
     for (size_t i = 2; i < scratchOut_.size(); ++i) {
         const ScreenVertex current = ToScreen(scratchOut_[i], shaded);
         pending_.push_back({{{first, previous, current}}, depth, layer, static_cast<uint32_t>(pending_.size())});

@@ -74,6 +74,11 @@ private:
         uint32_t sequence;
     };
 
+    // Deeper pieces are split (see AddPiece), at most this many times (64 pieces of one triangle).
+    static constexpr int kMaxSplits = 3;
+    static constexpr float kMaxDepthSpread = 0.5f;
+
+    int AddPiece(const Vector3& a, const Vector3& b, const Vector3& c, Color32 shaded, int layer, int splits);
     Color Shade(const Vector3& a, const Vector3& b, const Vector3& c, const Color& color) const;
     ScreenVertex ToScreen(const Vector4& clip, Color32 color) const;
 

@@ -132,6 +132,34 @@ TEST_F(WorldProjectorTest, GroundIsPaintedFirstThenTheRestFarthestFirst) {
     EXPECT_EQ(triangles[2].v[0].color, Color32(255, 0, 0, 255));
 }
 
+// A small thing just in front of the far half of a large slanted face (a zombie climbing the wall seen
+// from above the yard) must be painted over it, although the face's mean depth is much nearer.
+TEST_F(WorldProjectorTest, ASmallTriangleInFrontOfALargeFacesFarPartIsPaintedOverIt) {
+    const Vector3 faceLeft{-3.0f, -1.0f, 4.0f};
+    const Vector3 faceTop{0.0f, 3.0f, 16.0f};
+    const Vector3 faceRight{3.0f, -1.0f, 4.0f};
+    projector.AddTriangle(faceLeft, faceTop, faceRight, Color::blue(), false);
+    // The face passes y = 2.5 at z = 14.5; this one stands a metre in front of it.
+    const Vector3 at{0.0f, 2.5f, 13.5f};
+    const Vector3 centre(0, 0, 5);
+    projector.AddTriangle(at + (kLeft - centre) * 0.1f, at + (kTop - centre) * 0.1f, at + (kRight - centre) * 0.1f,
+                          Color::red(), false);
+    const Vector3 seen = camera->WorldToScreenPoint(at);
+    const Vector2 point(seen.x, 960.0f - seen.y);
+    auto contains = [&point](const WorldProjector::Triangle& t) {
+        auto side = [&point](const ScreenVertex& p, const ScreenVertex& q) {
+            return (q.x - p.x) * (point.y - p.y) - (q.y - p.y) * (point.x - p.x);
+        };
+        const float d0 = side(t.v[0], t.v[1]), d1 = side(t.v[1], t.v[2]), d2 = side(t.v[2], t.v[0]);
+        return (d0 >= 0 && d1 >= 0 && d2 >= 0) || (d0 <= 0 && d1 <= 0 && d2 <= 0);
+    };
+    const WorldProjector::Triangle* top = nullptr;
+    for (const auto& t : projector.Finish())
+        if (contains(t)) top = &t;
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->v[0].color, Color32(255, 0, 0, 255)) << "the face's far part was painted over the small one";
+}
+
 TEST_F(WorldProjectorTest, LightDarkensFacesTurnedAwayFromIt) {
     // The face looks at the camera: a light from behind it leaves it in shade.
     projector.SetDirectionalLight(Vector3(0, 0, -1), Color::white());
