@@ -56,20 +56,40 @@ const bool observing = (Transform::changeObserver = &OnTransformChanged, true);
 void RunPhysicsStep() { PhysicsWorld::Step(Time::fixedDeltaTime); }
 const bool hooked = FrameHooks::Add(FramePhase::PhysicsStep, &RunPhysicsStep);
 
-// Pairs where neither side has a body never even enter the broadphase's pair list: the yard's static
-// colliders lying on the ground would fill it for nothing.
+// Pairs the rules rule out for as long as both objects stay where they are in the broadphase never
+// enter its pair list: neither side has a body (the yard's statics lying on the ground), a side takes
+// no part (a dormant collider, a body without parts), or the layer matrix keeps them apart (a crowd of
+// zombies at the wall). Whatever changes one of these places the object again, so its pairs are
+// filtered anew; the rest of the rules are the dispatcher's, every step.
 struct PairFilter : btOverlapFilterCallback {
+    struct Pairing {
+        bool out = false;
+        bool body = false;
+        int layer = 0;
+    };
+    static Pairing Of(const btBroadphaseProxy* proxy) {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        Pairing p;
+        if (object->getUserIndex() == static_cast<int>(OwnerKind::Body)) {
+            const auto* rec = static_cast<const BodyRec*>(object->getUserPointer());
+            p.out = !rec->body || rec->parts.empty();
+            p.body = true;
+            p.layer = rec->layer;
+            return p;
+        }
+        const ColliderRec* rec = ColliderOf(object, -1);
+        p.body = true;  // not the engine's: left to the dispatcher
+        if (!rec) return p;
+        p.out = rec->role == Role::Dormant;
+        p.body = rec->body != kNone;
+        p.layer = rec->layer;
+        return p;
+    }
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
-        const auto* a = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
-        const auto* b = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
-        const ColliderRec* ca =
-            a->getUserIndex() == static_cast<int>(OwnerKind::Collider) ? ColliderOf(a, -1) : nullptr;
-        const ColliderRec* cb =
-            b->getUserIndex() == static_cast<int>(OwnerKind::Collider) ? ColliderOf(b, -1) : nullptr;
-        if ((ca && ca->role == Role::Dormant) || (cb && cb->role == Role::Dormant)) return false;
-        const bool aBody = !ca || ca->body != kNone;
-        const bool bBody = !cb || cb->body != kNone;
-        return aBody || bBody;
+        const Pairing a = Of(proxy0);
+        const Pairing b = Of(proxy1);
+        if (a.out || b.out || !(a.body || b.body)) return false;
+        return !PhysicsWorld::LayersIgnored(a.layer, b.layer);
     }
 };
 
@@ -178,6 +198,9 @@ World::World() {
                                                          configuration.get());
     filter = std::make_unique<PairFilter>();
     dynamics->getPairCache()->setOverlapFilterCallback(filter.get());
+    dormantPairs = std::make_unique<btNullPairCache>();
+    dormant = std::make_unique<btDbvtBroadphase>(dormantPairs.get());
+    dormant->m_deferedcollide = true;  // moving a dormant object never searches for pairs
     // Objects that do not move by physics get their boxes from the engine when their transforms move.
     dynamics->setForceUpdateAllAabbs(false);
     dynamics->setGravity(btVector3(0, 0, 0));
@@ -190,7 +213,7 @@ World::~World() {
     for (auto& body : bodies)
         if (body->inWorld) dynamics->removeRigidBody(body->rigid.get());
     for (auto& rec : colliders)
-        if (rec->inWorld) dynamics->removeCollisionObject(rec->object.get());
+        if (rec->inWorld) RemoveColliderObject(*rec);
 }
 
 void World::AddObject(btCollisionObject* object) {
@@ -207,6 +230,38 @@ void World::RemoveObject(btCollisionObject* object) {
     } else {
         dynamics->removeCollisionObject(object);
     }
+}
+
+void World::AddColliderObject(ColliderRec& rec, btVector3 boxMin, btVector3 boxMax) {
+    btCollisionObject* object = rec.object.get();
+    rec.inWorld = true;
+    rec.inDormantTree = rec.role == Role::Dormant;
+    if (!rec.inDormantTree) {
+        AddObject(object);
+        SetColliderBox(rec, boxMin, boxMax);
+        return;
+    }
+    object->setBroadphaseHandle(dormant->createProxy(
+        boxMin, boxMax, object->getCollisionShape()->getShapeType(), object, btBroadphaseProxy::DefaultFilter,
+        btBroadphaseProxy::AllFilter, dispatcher.get()));
+}
+
+void World::RemoveColliderObject(ColliderRec& rec) {
+    btCollisionObject* object = rec.object.get();
+    if (rec.inDormantTree) {
+        dormant->destroyProxy(object->getBroadphaseHandle(), dispatcher.get());
+        object->setBroadphaseHandle(nullptr);
+    } else {
+        RemoveObject(object);
+    }
+    rec.inWorld = false;
+    rec.inDormantTree = false;
+}
+
+void World::SetColliderBox(ColliderRec& rec, btVector3 boxMin, btVector3 boxMax) {
+    btBroadphaseInterface& tree = rec.inDormantTree ? static_cast<btBroadphaseInterface&>(*dormant)
+                                                    : static_cast<btBroadphaseInterface&>(*broadphase);
+    tree.setAabb(rec.object->getBroadphaseHandle(), boxMin, boxMax, dispatcher.get());
 }
 
 ColliderRec* ColliderOf(const btCollisionObject* object, int childIndex) {
@@ -272,7 +327,7 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
     World& w = world();
     if (collider->handle_ == kNone) return;
     ColliderRec& rec = *w.colliders[collider->handle_];
-    if (rec.inWorld) w.RemoveObject(rec.object.get());
+    if (rec.inWorld) w.RemoveColliderObject(rec);
     if (rec.role == Role::BodyPart && rec.body != kNone) {
         // Its body drops the part at once: contact points must never name a freed collider.
         BodyRec& body = *w.bodies[rec.body];
@@ -328,10 +383,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
     for (auto& collider : w.colliders) {
         if (collider->collider && collider->body == index) {
             // Its parts and triggers find their new place at the next sync.
-            if (collider->inWorld) {
-                w.RemoveObject(collider->object.get());
-                collider->inWorld = false;
-            }
+            if (collider->inWorld) w.RemoveColliderObject(*collider);
             collider->body = kNone;
             collider->role = Role::Dormant;
             collider->child = -1;
@@ -442,6 +494,9 @@ Vector3 PhysicsWorld::WorldCenterOfMass(const Rigidbody* body) {
 }
 
 void PhysicsWorld::IgnoreLayers(int layer1, int layer2, bool ignore) {
+    if (LayersIgnored(layer1, layer2) == ignore) return;
+    world().layersChanged = true;
+    world().structureDirty = true;
     auto& rows = *ignoredLayers;
     const uint32_t bit2 = 1u << layer2;
     const uint32_t bit1 = 1u << layer1;

@@ -57,7 +57,9 @@ void WalkRay(const Ray& ray, float maxDistance, Visit&& visit) {
     callback.m_signs[1] = callback.m_rayDirectionInverse[1] < 0.0f;
     callback.m_signs[2] = callback.m_rayDirectionInverse[2] < 0.0f;
     callback.m_lambda_max = direction.dot(to - from);
+    // Dormant colliders too: one enabled since the last step is found at once.
     world().broadphase->rayTest(from, to, callback);
+    world().dormant->rayTest(from, to, callback);
 }
 
 template <class Visit>
@@ -133,6 +135,7 @@ void PhysicsWorld::Overlap(const ShapeSpec& shape, int layerMask, std::vector<Co
     BoxVisitor<decltype(visit)> callback(visit);
     const Bounds box = WorldBounds(shape);
     w.broadphase->aabbTest(ToBt(box.min()), ToBt(box.max()), callback);
+    w.dormant->aabbTest(ToBt(box.min()), ToBt(box.max()), callback);
     std::sort(w.overlapHits.begin(), w.overlapHits.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& entry : w.overlapHits) results.push_back(entry.second);

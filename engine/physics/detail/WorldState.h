@@ -30,7 +30,8 @@ constexpr uint32_t kNone = UINT32_MAX;
 
 // What a collider is in the library's world. Every collider but a body's solid part has an object of
 // its own, so queries always find it; a dormant one (disabled, inactive, or with a shape that is not
-// finite) never pairs with anything.
+// finite) never pairs with anything: its object lives in a tree of its own that only queries walk, so
+// a crowd carrying dormant parts costs the step's pair search nothing.
 enum class Role : uint8_t { Dormant, Static, Trigger, BodyPart };
 
 // Stored in each library object's user index: which record it belongs to.
@@ -41,6 +42,7 @@ struct ColliderRec {
     uint64_t id = 0;               // the collider's instance id: its age, and its name in contact pairs
     ShapeSpec spec;                // where it is in world space, as of syncedAt
     uint64_t syncedAt = 0;         // the transforms' change count its spec was taken at
+    bool fresh = false;            // spec was just taken by the role check: the sync that follows keeps it
     bool shapeDirty = true;        // its size, kind or material changed since the library shape was built
     uint64_t bodyAt = 0;           // the change count its body was last looked for at
     uint32_t bodyEpoch = UINT32_MAX;
@@ -51,7 +53,8 @@ struct ColliderRec {
     std::unique_ptr<btCollisionShape> shape;  // sized, centred on its own origin
     ShapeSpec built;                          // the values shape was built for
     std::unique_ptr<btCollisionObject> object;
-    bool inWorld = false;
+    bool inWorld = false;  // its object is placed: in the world, or in the dormant tree
+    bool inDormantTree = false;
 };
 
 struct BodyRec {
@@ -65,6 +68,7 @@ struct BodyRec {
     bool dirty = true;  // its parts, mass or kind changed: rebuilt at the next step
     bool kinematic = false;
     float mass = 0.0f;
+    int layer = 0;  // its object's layer when it was added: the broadphase's pairs were filtered by it
     bool inWorld = false;
     uint64_t partsAt = 0;  // the latest part pose the compound's child placements were checked against
     bool partsMoved = false;
@@ -111,6 +115,10 @@ struct World {
     ~World();
     void AddObject(btCollisionObject* object);
     void RemoveObject(btCollisionObject* object);
+    // A collider's own object, placed by its role: dormant ones in the dormant tree, the rest in the world.
+    void AddColliderObject(ColliderRec& rec, btVector3 boxMin, btVector3 boxMax);
+    void RemoveColliderObject(ColliderRec& rec);
+    void SetColliderBox(ColliderRec& rec, btVector3 boxMin, btVector3 boxMax);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
@@ -118,6 +126,9 @@ struct World {
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
     std::unique_ptr<btOverlapFilterCallback> filter;
+    // Dormant colliders' objects: found by queries, never paired (no pair cache, pairs never searched).
+    std::unique_ptr<btNullPairCache> dormantPairs;
+    std::unique_ptr<btDbvtBroadphase> dormant;
 
     std::vector<std::unique_ptr<ColliderRec>> colliders;
     std::vector<uint32_t> freeColliders;
@@ -127,6 +138,9 @@ struct World {
     std::vector<uint32_t> freeJoints;
 
     bool structureDirty = true;  // something was added, removed or reshaped since the last sync
+    // The layer matrix changed: the broadphase filtered its pairs by the old one, so every object is
+    // placed again at the next sync.
+    bool layersChanged = false;
     // Which game objects carry a body or colliders, by object, so that the step and the pose sync
     // never search components: rebuilt when colliders or bodies come or go.
     struct Owned {

@@ -56,20 +56,24 @@ std::unique_ptr<btCollisionShape> BuildShape(const ShapeSpec& spec) {
     return nullptr;
 }
 
+btVector3 BoxMin(const Bounds& box) { return ToBt(box.min() - Vector3(kBoxMargin, kBoxMargin, kBoxMargin)); }
+btVector3 BoxMax(const Bounds& box) { return ToBt(box.max() + Vector3(kBoxMargin, kBoxMargin, kBoxMargin)); }
+
 void SetBox(btCollisionObject* object, const Bounds& box) {
     World& w = world();
-    const Vector3 margin(kBoxMargin, kBoxMargin, kBoxMargin);
-    w.broadphase->setAabb(object->getBroadphaseHandle(), ToBt(box.min() - margin), ToBt(box.max() + margin),
-                          w.dispatcher.get());
+    w.broadphase->setAabb(object->getBroadphaseHandle(), BoxMin(box), BoxMax(box), w.dispatcher.get());
+}
+
+void SetBox(ColliderRec& rec) {
+    const Bounds box = WorldBounds(rec.spec);
+    world().SetColliderBox(rec, BoxMin(box), BoxMax(box));
 }
 
 // The body's broadphase box: around its parts where they are now.
+// A body without parts pairs with nothing and no query finds it: its box is left where it is.
 void SetBodyBox(BodyRec& rec) {
     World& w = world();
-    if (rec.parts.empty()) {
-        w.dynamics->updateSingleAabb(rec.rigid.get());
-        return;
-    }
+    if (rec.parts.empty()) return;
     Bounds box = WorldBounds(w.colliders[rec.parts[0]]->spec);
     for (uint32_t part : rec.parts) {
         // A part that holds no number is left out now and taken out at the next step.
@@ -118,9 +122,8 @@ void PlaceOwnObject(ColliderRec& rec) {
     rec.object->setWorldTransform(PoseOf(rec.spec));
     // Moved by the engine, never by the solver: the library need not refresh its box every step.
     rec.object->forceActivationState(ISLAND_SLEEPING);
-    w.AddObject(rec.object.get());
-    rec.inWorld = true;
-    SetBox(rec.object.get(), WorldBounds(rec.spec));
+    const Bounds box = WorldBounds(rec.spec);
+    w.AddColliderObject(rec, BoxMin(box), BoxMax(box));
 }
 
 btTransform BodyPose(const BodyRec& rec) {
@@ -169,8 +172,11 @@ namespace {
 
 void SyncCollider(ColliderRec& rec) {
     World& w = world();
-    if (!rec.collider || !Stale(rec)) return;
-    PhysicsWorld::Describe(rec.collider, rec.spec);
+    if (!rec.collider) return;
+    const bool fresh = rec.fresh;
+    rec.fresh = false;
+    if (!Stale(rec)) return;
+    if (!fresh) PhysicsWorld::Describe(rec.collider, rec.spec);
     rec.syncedAt = rec.collider->transform()->lastChangeInChain();
     if (!SameDims(rec.spec, rec.built)) {
         rec.shapeDirty = true;
@@ -184,7 +190,7 @@ void SyncCollider(ColliderRec& rec) {
         }
     } else if (rec.inWorld && rec.spec.Finite()) {
         rec.object->setWorldTransform(PoseOf(rec.spec));
-        SetBox(rec.object.get(), WorldBounds(rec.spec));
+        SetBox(rec);
     }
 }
 
@@ -264,6 +270,13 @@ void PhysicsWorld::SyncPoses() {
 // Each collider's part: dormant, static, trigger, or a part of a body's compound shape.
 void PhysicsWorld::RefreshRoles() {
     World& w = world();
+    // After a change of the layer matrix everything is placed again, for the broadphase to filter its
+    // pairs by the new one.
+    const bool replace = w.layersChanged;
+    w.layersChanged = false;
+    if (replace)
+        for (uint32_t i = 0; i < w.bodies.size(); ++i)
+            if (w.bodies[i]->body && w.bodies[i]->inWorld) TakeOut(i);
     for (uint32_t i = 0; i < w.colliders.size(); ++i) {
         ColliderRec& rec = *w.colliders[i];
         Collider* collider = rec.collider;
@@ -271,6 +284,7 @@ void PhysicsWorld::RefreshRoles() {
         // The pose itself is copied in by the sync that follows (syncedAt stays behind for it).
         if (Stale(rec) || rec.shapeDirty) {
             Describe(collider, rec.spec);
+            rec.fresh = true;
             if (!SameDims(rec.spec, rec.built)) rec.shapeDirty = true;
         }
         const bool active = collider->isActiveAndEnabled() && rec.spec.Finite();
@@ -291,15 +305,13 @@ void PhysicsWorld::RefreshRoles() {
                                                 : Role::Static;
         const int layer = collider->gameObject()->layer;
         const bool placed = role == Role::BodyPart || rec.inWorld;
-        if (role == rec.role && bodyIndex == rec.body && layer == rec.layer && !rec.shapeDirty && placed)
+        if (role == rec.role && bodyIndex == rec.body && layer == rec.layer && !rec.shapeDirty && placed &&
+            !replace)
             continue;
 
         if (rec.role == Role::BodyPart && rec.body != kNone) TakeOut(rec.body);
         if (role == Role::BodyPart) TakeOut(bodyIndex);
-        if (rec.inWorld) {
-            w.RemoveObject(rec.object.get());
-            rec.inWorld = false;
-        }
+        if (rec.inWorld) w.RemoveColliderObject(rec);
         if (rec.shapeDirty || !rec.shape) {
             rec.shape = BuildShape(rec.spec);
             rec.built = rec.spec;
@@ -323,7 +335,8 @@ void PhysicsWorld::RebuildBodies() {
         if (!rec.body) continue;
         const bool active = rec.body->gameObject()->activeInHierarchy() && FinitePose(rec.body->transform());
         if (!rec.dirty &&
-            (rec.inWorld != active || rec.kinematic != rec.body->isKinematic || rec.mass != rec.body->mass()))
+            (rec.inWorld != active || rec.kinematic != rec.body->isKinematic ||
+             rec.mass != rec.body->mass() || (rec.inWorld && rec.layer != rec.body->gameObject()->layer)))
             TakeOut(i);
         any = any || rec.dirty;
     }
@@ -390,9 +403,16 @@ void PhysicsWorld::RebuildBodies() {
         rec.rigid->setAngularVelocity(body->isKinematic ? btVector3(0, 0, 0) : ToBt(body->angularVelocity_));
         rec.rigid->setInterpolationLinearVelocity(rec.rigid->getLinearVelocity());
         rec.rigid->setInterpolationAngularVelocity(rec.rigid->getAngularVelocity());
-        rec.rigid->forceActivationState(body->isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+        // A kinematic body without parts (a ragdoll's limb while its colliders sleep) is left out of the
+        // library's per-step box updates: moving with its animated model, it would search the
+        // broadphase at every step for pairs it never makes.
+        const int state = !body->isKinematic  ? ACTIVE_TAG
+                          : rec.parts.empty() ? ISLAND_SLEEPING
+                                              : DISABLE_DEACTIVATION;
+        rec.rigid->forceActivationState(state);
         rec.rigid->setDeactivationTime(0.0f);
         rec.rigid->updateInertiaTensor();
+        rec.layer = body->gameObject()->layer;  // before adding: the broadphase filters its pairs by it
         w.AddObject(rec.rigid.get());
         rec.inWorld = true;
         rec.kinematic = body->isKinematic;

@@ -135,6 +135,37 @@ TEST_F(Collisions, TheLayerMatrixTurnsAPairOff) {
     EXPECT_EQ(walkerLog->collisions, Strings{"Ground"});
 }
 
+// A pair kept apart by the layer matrix while it lies still, overlapping, touches at the next step
+// once the matrix or either side's layer lets it: none of them has to move for it.
+TEST_F(Collisions, APairLetThroughTheLayerMatrixTouchesWithoutMoving) {
+    struct Case {
+        const char* name;
+        void (*let)(BoxCollider* walker, BoxCollider* wall);
+    };
+    const Case cases[] = {
+        {"matrix", [](BoxCollider*, BoxCollider*) { Physics::IgnoreLayerCollision(8, 9, false); }},
+        {"body's layer", [](BoxCollider* w, BoxCollider*) { w->gameObject()->layer = 10; }},
+        {"static's layer", [](BoxCollider*, BoxCollider* w) { w->gameObject()->layer = 10; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        drive->SetEnabled(false);
+        body->useGravity = false;  // still, with no speed: its box never moves
+        walker->gameObject()->layer = 8;
+        wall->gameObject()->layer = 9;
+        Physics::IgnoreLayerCollision(8, 9);
+        walker->transform()->SetPosition({0, 0.0f, 0.4f});  // inside the wall's front
+        body->SetVelocity(Vector3::zero());
+        walkerLog->collisions.clear();
+        Step(0.1);
+        EXPECT_TRUE(walkerLog->collisions.empty());
+
+        c.let(walker, wall);
+        Step(0.04);
+        EXPECT_EQ(walkerLog->collisions, Strings{"Wall"});
+    }
+}
+
 TEST_F(Collisions, DisabledCollidersAndInactiveObjectsTakeNoPart) {
     wall->SetEnabled(false);
     Step(3.0);
