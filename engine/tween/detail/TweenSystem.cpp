@@ -650,26 +650,27 @@ bool ValidTime(double seconds, std::string_view operation) {
 // The child's timing freezes once it is placed.
 TweenNode* Joinable(TweenNode& sequence, TweenKey key, std::string_view operation) {
     if (!Editable(sequence, operation)) return nullptr;
-    const std::string where = "Sequence." + std::string(operation) + ": ";
+    // Spelled out only for an error: appending is done on every tap and must not allocate.
+    auto where = [operation] { return "Sequence." + std::string(operation) + ": "; };
     TweenNode* child = TweenSystem::Find(key);
     if (!child) {
-        Debug::LogError(where + "the tween is not active (killed, finished or never made)");
+        Debug::LogError(where() + "the tween is not active (killed, finished or never made)");
         return nullptr;
     }
     if (child == &sequence) {
-        Debug::LogError(where + "a sequence cannot hold itself");
+        Debug::LogError(where() + "a sequence cannot hold itself");
         return nullptr;
     }
     if (child->parent != kNoTween) {
-        Debug::LogError(where + "the tween already belongs to a sequence");
+        Debug::LogError(where() + "the tween already belongs to a sequence");
         return nullptr;
     }
     if (child->started) {
-        Debug::LogError(where + "the tween has already started playing on its own");
+        Debug::LogError(where() + "the tween has already started playing on its own");
         return nullptr;
     }
     if (child->loops < 0) {
-        Debug::LogWarning(where + "endless loops inside a sequence play once");
+        Debug::LogWarning(where() + "endless loops inside a sequence play once");
         child->loops = 1;
     }
     return child;
