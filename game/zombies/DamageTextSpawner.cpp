@@ -19,6 +19,7 @@ void DamageTextSpawner::Awake() {
         return;
     }
     Instance = engine::Ref<DamageTextSpawner>(this);
+    _pool.reserve(static_cast<size_t>(std::max(_prewarm, _maxPool)));
     for (int i = 0; i < _prewarm; ++i) {
         engine::GameObject* text = Create();
         if (!text) break;
@@ -40,8 +41,8 @@ engine::GameObject* DamageTextSpawner::Create() { return engine::Instantiate(tex
 
 engine::GameObject* DamageTextSpawner::Take() {
     while (!_pool.empty()) {
-        engine::GameObject* text = _pool.front().Get();
-        _pool.pop_front();
+        engine::GameObject* text = _pool.back().Get();
+        _pool.pop_back();
         if (text) return text;
     }
     if (transform()->childCount() >= _maxPool) {

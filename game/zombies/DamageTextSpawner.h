@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -41,7 +41,8 @@ private:
     void Release(engine::GameObject* text);
     void Show(float amount, const engine::Vector3& worldPos);
 
-    std::deque<engine::Ref<engine::GameObject>> _pool;
+    // Used as a stack: a queue's blocks would be allocated and freed as texts come and go.
+    std::vector<engine::Ref<engine::GameObject>> _pool;
 };
 
 }  // namespace Utils
