@@ -233,11 +233,13 @@ void RaycastAfterAMove(benchmark::State& state) {
 BENCHMARK(RaycastAfterAMove)->Arg(100)->Arg(1000)->Arg(5000);
 
 // 500 kinematic zombies of six part boxes each, walked by code every step, with 50 ragdoll parts
-// tumbling on the ground among them.
+// tumbling on the ground among them: spread over the yard, or crowded at the wall's 5 m front, where
+// their boxes overlap heavily.
 constexpr int kZombies = 500;
 constexpr int kTumblers = 50;
 
-Vector3 ZombieAt(int i) {
+Vector3 ZombieAt(int i, bool crowded) {
+    if (crowded) return {static_cast<float>(i % 10) * 0.5f - 2.25f, 0.0f, static_cast<float>(i / 10) * 0.06f};
     return {static_cast<float>(i % 25) * 1.6f - 20.0f, 0.0f, static_cast<float>(i / 25) * 1.6f - 16.0f};
 }
 
@@ -246,7 +248,7 @@ const Vector3 kPartOffsets[6] = {{0, 1.2f, 0},     {0, 1.75f, 0},      {-0.35f, 
 const Vector3 kPartSizes[6] = {{0.5f, 0.6f, 0.3f}, {0.3f, 0.3f, 0.3f}, {0.2f, 0.6f, 0.2f},
                                {0.2f, 0.6f, 0.2f}, {0.2f, 0.9f, 0.2f}, {0.2f, 0.9f, 0.2f}};
 
-void PhysicsStep(benchmark::State& state) {
+void StepScene(benchmark::State& state, bool crowded) {
     // Ours.
     Engine::ResetProcessState();
     GameObject* ground = GameObject::Create("Ground");
@@ -255,7 +257,7 @@ void PhysicsStep(benchmark::State& state) {
     std::vector<Rigidbody*> zombies;
     for (int i = 0; i < kZombies; ++i) {
         GameObject* zombie = GameObject::Create("Zombie");
-        zombie->transform()->SetPosition(ZombieAt(i));
+        zombie->transform()->SetPosition(ZombieAt(i, crowded));
         zombie->layer = 8;
         auto* body = zombie->AddComponent<Rigidbody>();
         body->isKinematic = true;
@@ -295,7 +297,7 @@ void PhysicsStep(benchmark::State& state) {
                 btTransform(btQuaternion::getIdentity(),
                             btVector3(kPartOffsets[p].x, kPartOffsets[p].y, kPartOffsets[p].z)),
                 raw.Box(btVector3(kPartSizes[p].x, kPartSizes[p].y, kPartSizes[p].z)));
-        const Vector3 at = ZombieAt(i);
+        const Vector3 at = ZombieAt(i, crowded);
         btCollisionShape* shape = compound.get();
         raw.shapes.push_back(std::move(compound));
         btRigidBody* body = btRigidBody::upcast(raw.Add(shape, btVector3(at.x, at.y, at.z), 8, 0.0f, true));
@@ -322,7 +324,10 @@ void PhysicsStep(benchmark::State& state) {
     Compare(state, 200, ours, twin);
     Engine::ResetProcessState();
 }
+void PhysicsStep(benchmark::State& state) { StepScene(state, false); }
+void PhysicsStepCrowdedWall(benchmark::State& state) { StepScene(state, true); }
 BENCHMARK(PhysicsStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PhysicsStepCrowdedWall)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace engine
