@@ -19,6 +19,7 @@
 #include "game/battle/HealthController.h"
 #include "game/battle/LevelController.h"
 #include "game/battle/MoneyController.h"
+#include "game/menu/PopUpWindow.h"
 #include "game/menu/SettingsWindow.h"
 #include "game/shooting/Bullet.h"
 #include "game/shooting/TapInputController.h"
@@ -27,6 +28,7 @@
 #include "sdk/publisher/HVAdPanel.h"
 #include "sdk/publisher/HVAdsManager.h"
 #include "sdk/publisher/HVManager.h"
+#include "sdk/publisher/HVRatePopup.h"
 
 namespace sim {
 
@@ -41,6 +43,9 @@ constexpr int kTapGap = 8;
 constexpr int kMenuGap = 20;
 // Taps of one visit of the menu at most: an ad that never pays cannot keep the player shopping.
 constexpr int kMenuTaps = 80;
+// Ten minutes of game time with no new day, run, kill or screen: something holds the player (a window
+// it does not know), and the run stops with a message instead of playing on for hours.
+constexpr int kStuckFrames = 10 * 60 * 60;
 
 LevelController* Level() {
     engine::GameObject* controllers = engine::GameObject::Find("Controllers");
@@ -204,6 +209,33 @@ bool Bot::TapButton(const char* name) {
     return true;
 }
 
+// Taps the centre of a button that is on screen and clickable.
+bool Bot::TapButton(const engine::Button* button) {
+    if (!button || !button->gameObject()->activeInHierarchy() || !button->IsInteractable()) return false;
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(button->transform());
+    if (!rect) return false;
+    engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    TapScreen((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
+    return true;
+}
+
+// Offers that pop up over the game (the no-ads offer after some ads, the rating request at a run's
+// reset) are turned down, as a player who came to play would; true while one is open.
+bool Bot::DeclineOffers() {
+    if (const HV::HVRatePopup* rate = HV::HVRatePopup::instance.Get(); rate && rate->panel && rate->panel->activeSelf()) {
+        if (!TapButton(rate->closeButton.Get())) Wait();
+        return true;
+    }
+    engine::GameObject* offer = engine::GameObject::Find("No Ads Offer");
+    const auto* window = offer ? offer->GetComponent<GameAssets::Scripts::UI::PopUpWindow>() : nullptr;
+    if (!window || !window->IsOpen()) return false;
+    engine::Transform* close = offer->transform()->Find("Window/Close Button");
+    // Its buttons wake once the window has popped in.
+    if (!close || !TapButton(close->gameObject()->GetComponent<engine::Button>())) Wait();
+    return true;
+}
+
 // The living zombie that is closest to hurting the base: on the wall the highest, else the nearest to it.
 Enemy* Bot::Target() const {
     EnemySpawner* spawner = Spawner();
@@ -290,9 +322,11 @@ bool Bot::LeaveTheRun() {
 
 bool Bot::Step() {
     Observe();
+    if (Stuck()) return false;
     float adSeconds = 0.0f;
     if (OpenAd(adSeconds)) return WaitOutAd();
     adSince_ = -1.0;
+    if (DeclineOffers()) return true;
     if (OpenEndWindow()) return EndTheRun();
     const bool lastRun = static_cast<int>(runs_.size()) >= settings().runs;
     if (!runs_.empty() && !runs_.back().over && runs_.back().days >= days_) {
@@ -345,6 +379,18 @@ bool Bot::Step() {
     return true;
 }
 
+bool Bot::Stuck() {
+    const Run* run = runs_.empty() ? nullptr : &runs_.back();
+    const Progress now{runs_.size(), run ? run->days : 0, run ? run->kills : 0, MenuShown()};
+    if (!(now == progress_)) {
+        progress_ = now;
+        progressFrame_ = frames_;
+        return false;
+    }
+    stuck_ = frames_ - progressFrame_ > kStuckFrames;
+    return stuck_;
+}
+
 int Bot::FrameCap(int frames) {
     // Every run's days, and a visit of the menu between runs with its taps.
     const int play = settings().runs * (settings().days * 60 * 300 + kMenuTaps * (kMenuGap + 2));
@@ -357,6 +403,14 @@ bool Bot::Finish(uint32_t seed, uint64_t hash, std::string& error) const {
                     "banked %d -> %d, then spent %d on %zu levels\n",
                     run.days, run.kills, run.money, run.shots, run.hits, run.damageTaken, run.bankedBefore,
                     run.closed ? run.bankedAfter : Banked(), Spent(run), run.bought.size());
+    }
+    if (stuck_) {
+        error = "the bot made no progress for ten minutes of game time (a window it does not know?); it stopped";
+        if (!settings().report.empty()) {
+            std::string reportError;
+            WriteReport(settings().report, seed, hash, reportError);
+        }
+        return false;
     }
     if (settings().report.empty()) return true;
     return WriteReport(settings().report, seed, hash, error);

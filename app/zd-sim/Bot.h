@@ -13,6 +13,10 @@
 
 class Enemy;
 
+namespace engine {
+class Button;
+}  // namespace engine
+
 namespace sim {
 
 // The simulator's player: it plays only through the pointer, as a person would. It taps the main
@@ -78,6 +82,9 @@ private:
     bool Step();  // one decision and its frames; false when the run is over
     void TapScreen(float x, float y);
     bool TapButton(const char* name);
+    bool TapButton(const engine::Button* button);
+    bool DeclineOffers();
+    bool Stuck();  // true once nothing has moved on for a long time
     Enemy* Target() const;
     void Observe();
     bool WaitOutAd();
@@ -98,6 +105,16 @@ private:
     MenuSpender spender_;
     TrapPlayer traps_{driver_};
     int menuTaps_ = 0;
+    struct Progress {
+        size_t runs = 0;
+        int days = 0;
+        int kills = 0;
+        bool menu = false;
+        bool operator==(const Progress&) const = default;
+    };
+    Progress progress_;
+    int progressFrame_ = 0;
+    bool stuck_ = false;
 };
 
 // With --careers N above 1: runs each career in a child process (the seed counting up from seed, a fresh

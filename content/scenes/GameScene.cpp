@@ -5,6 +5,7 @@
 #include "content/scenes/game/MenuFrame.h"
 #include "content/scenes/game/NoAdsOffer.h"
 #include "content/scenes/game/Screens.h"
+#include "content/scenes/game/Traps.h"
 #include "content/scenes/game/TutorialCanvas.h"
 #include "content/scenes/game/UpgradeMenus.h"
 #include "content/scenes/game/Yard.h"
@@ -53,6 +54,7 @@ void BuildGameScene(const SoundClips& clips) {
     auto* initializer =
         GameObject::Create("ControllerInitializer")->AddComponent<Fenn::ControllerInitializer>();
     initializer->controllers = game::BuildBattle(yard, camera, menu, battle);
+    game::BuildTraps(camera, battle, initializer->controllers);
     game::WireMenuFrame(frame, yard, initializer->controllers);
     game::BuildUpgradeMenus(menu);
     game::BuildTutorialCanvas(menu);

@@ -96,6 +96,13 @@ protected:
         return events;
     }
 
+    // The battle shop opens with a run and after every day; these tests play without traps.
+    void CloseShop() {
+        Step(1.0);  // its cards grow in while its buttons wait
+        Click(GameObject::Find("Shop Close Button")->transform());
+        Step(0.5);
+    }
+
     LevelController* level = nullptr;
     EnemySpawner* spawner = nullptr;
 };
@@ -109,6 +116,7 @@ TEST_F(BattleScene, TheFirstDayIsWonByTappingItsZombies) {
 
     Click(GameObject::Find("Menu Fight Button")->transform());
     Step(1.0);
+    CloseShop();
     ASSERT_TRUE(level->fightButton->gameObject()->activeInHierarchy());
     Click(level->fightButton);
     EXPECT_FALSE(level->fightButton->gameObject()->activeSelf());
@@ -125,6 +133,7 @@ TEST_F(BattleScene, TheFirstDayIsWonByTappingItsZombies) {
 
     // The camera comes back, the Fight button returns and the next day can start.
     Step(1.0);
+    CloseShop();
     EXPECT_EQ(levelEnds, 1);
     EXPECT_TRUE(level->fightButton->gameObject()->activeInHierarchy());
     EXPECT_TRUE(level->fightButton->interactable());
@@ -141,6 +150,7 @@ TEST_F(BattleScene, ZombiesThatReachTheTopHurtTheBaseUntilItFallsOnce) {
     EnemySpawner::onStageEnd->Add([&stageEnds] { ++stageEnds; });
     Click(GameObject::Find("Menu Fight Button")->transform());
     Step(1.0);
+    CloseShop();
     Click(level->fightButton);
     // Nobody shoots: six zombies of 1 damage reach the top of the wall.
     ASSERT_TRUE(driver.RunUntil([this] { return spawner->TotalKills == 6; }, 60 * 120));
@@ -152,6 +162,7 @@ TEST_F(BattleScene, ZombiesThatReachTheTopHurtTheBaseUntilItFallsOnce) {
 
     // Day 2 is seven zombies: the base falls at the fourth, once, and the day never ends.
     Step(1.0);
+    CloseShop();
     Click(level->fightButton);
     ASSERT_TRUE(driver.RunUntil([health] { return health->IsRunOver(); }, 60 * 120));
     Step(40.0);

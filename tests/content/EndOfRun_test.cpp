@@ -76,16 +76,25 @@ protected:
     void LoseARun(int daysWon) {
         ClickNamed("Menu Fight Button");
         Step(1.0);
+        CloseShop();
         for (int day = 0; day <= daysWon; ++day) {
             Click(level->fightButton);
             health->health = day < daysWon ? 1000 : 1;
             ASSERT_TRUE(driver.RunUntil([this, day] { return level->Level() > day || end->IsOpen(); }, 60 * 120));
             if (!end->IsOpen()) Step(1.5);  // the camera's way back
+            if (!end->IsOpen()) CloseShop();
         }
         ASSERT_TRUE(end->IsOpen());
     }
 
     static int Banked() { return Fenn::Saves::Int[Fenn::Key_Save::money].Value(); }
+
+    // The battle shop opens with a run and after every day; these tests play without traps.
+    void CloseShop() {
+        Step(1.0);  // its cards grow in while its buttons wait
+        Click(GameObject::Find("Shop Close Button")->transform());
+        Step(0.5);
+    }
 
     LevelController* level = nullptr;
     HealthController* health = nullptr;
@@ -195,6 +204,7 @@ TEST_F(EndOfRun, SettingsPauseTheBattleTheirSwitchesSurviveARestartAndHomeOnlySh
     Fenn::Saves::Int[Fenn::Key_Save::money].SetValue(5);
     ClickNamed("Menu Fight Button");
     Step(1.0);
+    CloseShop();
     EXPECT_TRUE(level->randomMover->IsInterrupted());
     GameObject* battleSettings = nullptr;
     for (int i = 0; i < level->UICanvas->transform()->childCount(); ++i) {

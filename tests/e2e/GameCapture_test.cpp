@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/battle/CameraController.h"
 #include "game/battle/LevelController.h"
+#include "game/traps/ShopWindow.h"
 #include "tests/common/EngineTest.h"
 
 namespace engine {
@@ -118,12 +119,22 @@ TEST_F(GameCapture, MenuFightOpensTheBattleScreenOverTheYard) {
     level->fightButton->gameObject()->SetActive(true);
     Frames(1);
     const Box fight = BoxOf("Fight Button", 12);
+    // The battle shop opens with the run; the player closes it before looking at the battle screen.
+    ShopWindow* shop = level->shopController ? level->shopController->popUpWindow.Get() : nullptr;
+    ASSERT_NE(shop, nullptr);
+    shop->Appear();
+    Frames(60);
+    const Box shopClose = BoxOf("Shop Close Button", 12);
+    shop->ResetAll();
+    Frames(1);
     const SDL_Point click{(menuFight.x0 + menuFight.x1) / 2, (menuFight.y0 + menuFight.y1) / 2};
+    const SDL_Point close{(shopClose.x0 + shopClose.x1) / 2, (shopClose.y0 + shopClose.y1) / 2};
     const auto before = scratchFolder() / "before.png";
     const auto after = scratchFolder() / "after.png";
-    const std::string arguments = "--size 540x960 --frames 90 --screenshot 8:'" + before.string() +
+    const std::string arguments = "--size 540x960 --frames 160 --screenshot 8:'" + before.string() +
                                   "' --click 10:" + std::to_string(click.x) + "," + std::to_string(click.y) +
-                                  " --screenshot 90:'" + after.string() + "'";
+                                  " --click 130:" + std::to_string(close.x) + "," + std::to_string(close.y) +
+                                  " --screenshot 160:'" + after.string() + "'";
     ASSERT_EQ(RunGame(arguments, scratchFolder() / "game.log"), 0) << ReadFile(scratchFolder() / "game.log");
     const std::string log = ReadFile(scratchFolder() / "game.log");
     EXPECT_EQ(log.find("error: "), std::string::npos) << log;
