@@ -70,10 +70,11 @@ TEST_F(Clutout, RunsAroundTheButtonAndResetsToIdle) {
     Click(button);
     EXPECT_EQ(clicks, 1);
 
-    engine::GameObject* spawned = clutout->finger->gameObject();
+    // A handle, not a pointer: the finger's memory is gone after the frame.
+    const engine::Ref<engine::GameObject> spawned(clutout->finger->gameObject());
     clutout->ResetAll();
     Frames(1);
-    EXPECT_FALSE(engine::Ref<engine::GameObject>(spawned));
+    EXPECT_FALSE(spawned);
     EXPECT_FALSE(clutout->Active());
     EXPECT_FALSE(clutout->gameObject()->activeSelf());
     EXPECT_TRUE(clutout->raycasters[0]->enabled());
