@@ -24,6 +24,27 @@ int Money() {
 
 void RoofUpgradeController::Initialize() {
     Instance = engine::Ref<RoofUpgradeController>(this);
+    LoadLevels();
+    if (subscribed_) return;
+    subscribed_ = true;
+    if (Fenn::Saves::ItemInt* money = Fenn::Saves::Int.Find(Fenn::Key_Save::money)) {
+        money->onChanged.Add(this, &RoofUpgradeController::OnMoneyChanged);
+    }
+    LowerPanelChoiceHandler::SwitchedPage->Add(this, &RoofUpgradeController::ResetAdState);
+    Fenn::Saves::onDeleted->Add(this, &RoofUpgradeController::OnSavesDeleted);
+    // The run reset withdraws the offer as a page switch does.
+    ResetButton::OnReset->Add(this, &RoofUpgradeController::ResetAdState);
+}
+
+// Deleted saves start the roof over: the levels held here would otherwise be written back by the next
+// purchase, and every reader of a bonus follows at once.
+void RoofUpgradeController::OnSavesDeleted() {
+    ResetAdState();
+    LoadLevels();
+    valueUpdated.Invoke();
+}
+
+void RoofUpgradeController::LoadLevels() {
     for (const RoofUpgradeData& upgrade : upgradesData) {
         const Fenn::Saves::ItemInt* saved = Fenn::Saves::Int.Find(LevelKey(upgrade.id));
         const int stored = saved ? saved->Value() : 0;
@@ -36,14 +57,6 @@ void RoofUpgradeController::Initialize() {
         }
         upgradeLevels[upgrade.id] = level;
     }
-    if (subscribed_) return;
-    subscribed_ = true;
-    if (Fenn::Saves::ItemInt* money = Fenn::Saves::Int.Find(Fenn::Key_Save::money)) {
-        money->onChanged.Add(this, &RoofUpgradeController::OnMoneyChanged);
-    }
-    LowerPanelChoiceHandler::SwitchedPage->Add(this, &RoofUpgradeController::ResetAdState);
-    // The run reset withdraws the offer as a page switch does.
-    ResetButton::OnReset->Add(this, &RoofUpgradeController::ResetAdState);
 }
 
 void RoofUpgradeController::OnDestroy() {
@@ -52,6 +65,7 @@ void RoofUpgradeController::OnDestroy() {
         money->onChanged.Remove(this, &RoofUpgradeController::OnMoneyChanged);
     }
     LowerPanelChoiceHandler::SwitchedPage->Remove(this, &RoofUpgradeController::ResetAdState);
+    Fenn::Saves::onDeleted->Remove(this, &RoofUpgradeController::OnSavesDeleted);
     ResetButton::OnReset->Remove(this, &RoofUpgradeController::ResetAdState);
 }
 

@@ -65,6 +65,8 @@ public:
     static int Bonus(int id);
 
 private:
+    void LoadLevels();
+    void OnSavesDeleted();
     void SaveLevel(int id, int level);
     bool subscribed_ = false;
 };

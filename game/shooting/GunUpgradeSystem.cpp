@@ -38,12 +38,24 @@ int GunUpgradeSystem::Money() {
 
 void GunUpgradeSystem::Initialize() {
     Instance = engine::Ref<GunUpgradeSystem>(this);
+    LoadLevels();
+    RecalculateStats();
+    Subscribe();
+}
+
+void GunUpgradeSystem::LoadLevels() {
     ammoUpgrades = SavedInt(Fenn::Key_Save::levelAmmo, 0, 0, maxLevel);
     damageUpgrades = SavedInt(Fenn::Key_Save::levelDamage, 0, 0, maxLevel);
     reloadUpgrades = SavedInt(Fenn::Key_Save::levelReload, 0, 0, maxLevel);
     currentGrade = SavedInt(Fenn::Key_Save::levelGun, 1, 1, finalGrade);
+}
+
+// Deleted saves start the gun over: the levels held here would otherwise be written back by the next
+// upgrade's commit.
+void GunUpgradeSystem::OnSavesDeleted() {
+    ResetAdState();
+    LoadLevels();
     RecalculateStats();
-    Subscribe();
 }
 
 void GunUpgradeSystem::Subscribe() {
@@ -53,6 +65,7 @@ void GunUpgradeSystem::Subscribe() {
         money->onChanged.Add(this, &GunUpgradeSystem::OnMoneyChanged);
     }
     LowerPanelChoiceHandler::SwitchedPage->Add(this, &GunUpgradeSystem::ResetAdState);
+    Fenn::Saves::onDeleted->Add(this, &GunUpgradeSystem::OnSavesDeleted);
     // The run reset withdraws the offer as a page switch does.
     ResetButton::OnReset->Add(this, &GunUpgradeSystem::ResetAdState);
 }
@@ -63,6 +76,7 @@ void GunUpgradeSystem::OnDestroy() {
         money->onChanged.Remove(this, &GunUpgradeSystem::OnMoneyChanged);
     }
     LowerPanelChoiceHandler::SwitchedPage->Remove(this, &GunUpgradeSystem::ResetAdState);
+    Fenn::Saves::onDeleted->Remove(this, &GunUpgradeSystem::OnSavesDeleted);
     ResetButton::OnReset->Remove(this, &GunUpgradeSystem::ResetAdState);
 }
 

@@ -87,6 +87,8 @@ private:
     int* LevelOf(int id);
     bool AllLevelsComplete() const;
     void Subscribe();
+    void LoadLevels();
+    void OnSavesDeleted();
 
     float currentDamage_ = 0.0f;
     int currentAmmo_ = 0;

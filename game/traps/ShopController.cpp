@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "framework/persistence/Key_Save.h"
+#include "framework/persistence/Saves.h"
 #include "game/battle/LevelController.h"
 #include "game/battle/MoneyController.h"
 #include "game/battle/SavedFlag.h"
@@ -13,9 +14,19 @@ void ShopController::Initialize() {
     trapDataEntries = {};
     if (trapDataDatabase) trapDataDatabase->Initialize();
     LevelController::onLevelEnd->Add(this, &ShopController::Appear);
+    Fenn::Saves::onDeleted->Add(this, &ShopController::OnSavesDeleted);
 }
 
-void ShopController::OnDestroy() { LevelController::onLevelEnd->Remove(this, &ShopController::Appear); }
+void ShopController::OnDestroy() {
+    LevelController::onLevelEnd->Remove(this, &ShopController::Appear);
+    Fenn::Saves::onDeleted->Remove(this, &ShopController::OnSavesDeleted);
+}
+
+// Deleted saves lock again every type that was bought: the list held here would otherwise offer them
+// and be written back by the next unlock.
+void ShopController::OnSavesDeleted() {
+    if (trapDataDatabase) trapDataDatabase->Initialize();
+}
 
 void ShopController::Appear() {
     SetData();

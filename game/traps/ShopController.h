@@ -36,6 +36,7 @@ public:
     // Opens the shop after every finished day.
     void Initialize() override;
     void OnDestroy() override;
+    void OnSavesDeleted();
     // A new offer in a newly opened shop; the level controller also calls it when a run starts.
     void Appear();
     // A new offer in the open shop.

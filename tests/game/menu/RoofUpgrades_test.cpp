@@ -198,6 +198,22 @@ INSTANTIATE_TEST_SUITE_P(Levels, RoofSavedLevels,
                          ::testing::Values(SavedCase{3, 3, 3, 15}, SavedCase{-4, 0, 0, 0},
                                            SavedCase{99, 10, 10, 50}));
 
+// Deleting the saves (a developer button) starts the roof over: the next purchase is level 1 again and
+// the record never gets the old levels back.
+TEST_F(RoofUpgradeTest, DeletedSavesStartTheLevelsOverAndTheNextPurchaseIsTheFirstLevel) {
+    Start(100000, {3, 2});
+    ASSERT_EQ(roof->GetCurrentLevel(0), 3);
+    Fenn::Saves::Delete();
+    EXPECT_EQ(roof->GetCurrentLevel(0), 0);
+    EXPECT_EQ(roof->GetBonusValue(1), 0);
+    Fenn::Saves::Int[Fenn::Key_Save::money].SetValue(1000);
+    roof->UpgradeById(0);
+    EXPECT_EQ(roof->GetCurrentLevel(0), 1);
+    EXPECT_EQ(roof->GetCurrentLevel(1), 0);
+    EXPECT_TRUE(Stored("roof_0: 1"));
+    EXPECT_FALSE(Stored("roof_1: 2"));
+}
+
 TEST_F(RoofUpgradeTest, UnknownIdsGiveNothingAndSpendNothing) {
     Start(1000);
     EXPECT_EQ(roof->GetBonusValue(7), 0);

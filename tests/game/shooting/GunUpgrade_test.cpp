@@ -210,6 +210,21 @@ TEST_F(GunUpgradeTest, APaidLevelTakesItsPriceAndCommitsTheLevelWithTheBank) {
     EXPECT_TRUE(Stored("levelAmmo: 1"));
 }
 
+// Deleting the saves (a developer button) starts the gun over: the next purchase is level 1 of grade 1
+// and the record never gets the old levels back.
+TEST_F(GunUpgradeTest, DeletedSavesStartTheGunOverAndTheNextPurchaseIsTheFirstLevel) {
+    Start({2, 3, 4, 1}, 0);
+    Fenn::Saves::Delete();
+    EXPECT_EQ(gun->CurrentAmmo(), 5);
+    Fenn::Saves::Int[Fenn::Key_Save::money].SetValue(1000);
+    Frames(1);
+    Click(buttons[1]);
+    EXPECT_EQ(gun->CurrentAmmo(), 6);
+    EXPECT_TRUE(Stored("levelAmmo: 1"));
+    EXPECT_TRUE(Stored("levelGun: 1"));
+    EXPECT_TRUE(Stored("levelDamage: 0"));
+}
+
 TEST_F(GunUpgradeTest, WithoutTheMoneyThePriceIsRedAndAClickSpendsNothing) {
     Start({1, 0, 0, 0}, 199);
     EXPECT_TRUE(Red(0));

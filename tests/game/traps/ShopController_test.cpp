@@ -78,6 +78,19 @@ TEST_F(Shop, OffersTheMineAndACheapTypeWhenMoneyIsShortAndNeverTwoMines) {
     }
 }
 
+// Deleting the saves (a developer button) locks again what was bought, so the shop stops offering it.
+TEST_F(Shop, DeletedSavesLockAgainTheTypesThatWereBought) {
+    shop->Initialize();
+    const TrapData* bought = shop->trapDataDatabase->GetTrapData(5);
+    ASSERT_TRUE(bought);
+    Fenn::Saves::String[Fenn::Key_Save::unlocked].SetValue("1a2a3a4a5a6");
+    shop->trapDataDatabase->Initialize();
+    ASSERT_TRUE(shop->trapDataDatabase->IsUnlocked(*bought));
+    Fenn::Saves::Delete();  // back to the start list, which does not hold type 5
+    EXPECT_FALSE(shop->trapDataDatabase->IsUnlocked(*bought));
+    EXPECT_EQ(shop->trapDataDatabase->unlockedTraps.size(), 5u);
+}
+
 TEST_F(Shop, TheTutorialOffersItsTypeTwiceAndATierZeroTypeOtherThanTheMine) {
     Fenn::Saves::Bool[Fenn::Key_Save::tutorial].SetValue(true);
     money->money = 0;
