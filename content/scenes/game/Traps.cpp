@@ -98,7 +98,8 @@ void BuildShopCard(ShopWindow* shop, RectTransform* body, int slot, HorizontalCa
         Rect(body, "Card " + std::to_string(slot), {0.5f, 0.5f}, {(slot - 1) * 290.0f, 40.0f}, kCardSize);
     ShopCard* face = CardFace(card, 1.0f);
     RectTransform* buyRect = Rect(card, "Buy", {0.5f, 0.0f}, {0.0f, -70.0f}, {230.0f, 100.0f});
-    Panel(buyRect, "button", style::kGreen);
+    // Dark, so the price's own colour (green when affordable, red when not) reads on it.
+    Panel(buyRect, "button", style::kBar);
     Text* cost = Label(buyRect, "Cost", "", 48, Color::white());
     cost->fontStyle = FontStyle::Bold;
     auto* button = buyRect->gameObject()->AddComponent<Button>();
