@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
-#include "engine/physics/detail/ShapeSpec.h"
+#include "engine/physics/detail/WorldShape.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ void BoxCollider::SetSize(const Vector3& value) {
     ShapeChanged();
 }
 
-void BoxCollider::Describe(detail::ShapeSpec& shape) const {
+void BoxCollider::Describe(detail::WorldShape& shape) const {
     const Transform* t = transform();
     const Vector3 scaled = Vector3::Scale(t->lossyScale(), size_);
     shape.kind = detail::ShapeKind::Box;

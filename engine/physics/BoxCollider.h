@@ -17,7 +17,7 @@ public:
     void SetSize(const Vector3& value);
 
 protected:
-    void Describe(detail::ShapeSpec& shape) const override;
+    void Describe(detail::WorldShape& shape) const override;
 
 private:
     Vector3 center_ = Vector3::zero();

@@ -7,7 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/detail/ShapeSpec.h"
+#include "engine/physics/detail/WorldShape.h"
 
 namespace engine {
 
@@ -41,7 +41,7 @@ void CapsuleCollider::SetDirection(int value) {
     ShapeChanged();
 }
 
-void CapsuleCollider::Describe(detail::ShapeSpec& shape) const {
+void CapsuleCollider::Describe(detail::WorldShape& shape) const {
     const Transform* t = transform();
     const Vector3 scale = t->lossyScale();
     const float along = std::fabs(scale[direction_]);

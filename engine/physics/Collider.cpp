@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/detail/Geometry.h"
 #include "engine/physics/detail/PhysicsWorld.h"
-#include "engine/physics/detail/ShapeSpec.h"
+#include "engine/physics/detail/WorldShape.h"
 
 namespace engine {
 
@@ -41,7 +41,7 @@ void Collider::SetMaterial(const PhysicMaterial& value) {
 Rigidbody* Collider::attachedRigidbody() const { return detail::PhysicsWorld::FindBody(this); }
 
 Bounds Collider::ComputeBounds() const {
-    detail::ShapeSpec shape;
+    detail::WorldShape shape;
     Describe(shape);
     return detail::WorldBounds(shape);
 }

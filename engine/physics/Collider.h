@@ -11,7 +11,7 @@ namespace engine {
 class Rigidbody;
 namespace detail {
 class PhysicsWorld;
-struct ShapeSpec;
+struct WorldShape;
 }  // namespace detail
 
 // A shape in the physics world, with an enabled flag of its own. Solid colliders stop dynamic bodies;
@@ -44,7 +44,7 @@ protected:
     Collider();
     virtual Bounds ComputeBounds() const;
     // The shape in world space, where the transform is now.
-    virtual void Describe(detail::ShapeSpec& shape) const = 0;
+    virtual void Describe(detail::WorldShape& shape) const = 0;
     // A subtype calls this when its shape changes (transform moves are noticed by themselves).
     void ShapeChanged();
     // For setters: a value that is not finite is refused with an error naming the collider.

@@ -67,7 +67,7 @@ int Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents, std::
                         ".");
         return 0;
     }
-    detail::ShapeSpec box;
+    detail::WorldShape box;
     box.kind = detail::ShapeKind::Box;
     box.center = center;
     box.rotation = Quaternion::Normalize(orientation);
@@ -83,7 +83,7 @@ int Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents, std::
 int Physics::OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& results,
                            int layerMask) {
     results.clear();
-    detail::ShapeSpec ball;
+    detail::WorldShape ball;
     ball.kind = detail::ShapeKind::Sphere;
     ball.center = center;
     ball.radius = radius;

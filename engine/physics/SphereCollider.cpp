@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
-#include "engine/physics/detail/ShapeSpec.h"
+#include "engine/physics/detail/WorldShape.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ void SphereCollider::SetRadius(float value) {
     ShapeChanged();
 }
 
-void SphereCollider::Describe(detail::ShapeSpec& shape) const {
+void SphereCollider::Describe(detail::WorldShape& shape) const {
     const Transform* t = transform();
     const Vector3 scale = t->lossyScale();
     shape.kind = detail::ShapeKind::Sphere;

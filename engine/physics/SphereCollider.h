@@ -16,7 +16,7 @@ public:
     void SetRadius(float value);
 
 protected:
-    void Describe(detail::ShapeSpec& shape) const override;
+    void Describe(detail::WorldShape& shape) const override;
 
 private:
     Vector3 center_ = Vector3::zero();

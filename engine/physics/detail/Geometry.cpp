@@ -16,7 +16,7 @@ Vector3 Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fab
 Vector3 Axis(int i) { return i == 0 ? Vector3::right() : i == 1 ? Vector3::up() : Vector3::forward(); }
 
 // The box's own half extents; a sphere or capsule counts as its segment's box for the broad tests.
-Vector3 ToLocal(const ShapeSpec& box, const Vector3& world) {
+Vector3 ToLocal(const WorldShape& box, const Vector3& world) {
     return Quaternion::Inverse(box.rotation) * (world - box.center);
 }
 
@@ -35,7 +35,7 @@ bool Slab(float origin, float direction, float min, float max, float& enter, flo
     return true;
 }
 
-bool RayBox(const ShapeSpec& box, const Ray& ray, float& distance, Vector3& normal) {
+bool RayBox(const WorldShape& box, const Ray& ray, float& distance, Vector3& normal) {
     const Quaternion inverse = Quaternion::Inverse(box.rotation);
     const Vector3 o = inverse * (ray.origin - box.center);
     const Vector3 d = inverse * ray.direction;
@@ -75,7 +75,7 @@ Vector3 ClosestOnSegment(const Vector3& a, const Vector3& b, const Vector3& p) {
     return a + ab * t;
 }
 
-bool RayRound(const ShapeSpec& shape, const Ray& ray, float& distance, Vector3& normal) {
+bool RayRound(const WorldShape& shape, const Ray& ray, float& distance, Vector3& normal) {
     Vector3 a, b;
     shape.Segment(a, b);
     const float r = shape.radius;
@@ -110,7 +110,7 @@ bool RayRound(const ShapeSpec& shape, const Ray& ray, float& distance, Vector3& 
 }
 
 // The squared distance from a point to a box shape.
-float PointBoxDistance2(const ShapeSpec& box, const Vector3& world) {
+float PointBoxDistance2(const WorldShape& box, const Vector3& world) {
     const Vector3 p = ToLocal(box, world);
     const Vector3 h = box.halfExtents;
     const Vector3 outside{std::max(0.0f, std::fabs(p.x) - h.x), std::max(0.0f, std::fabs(p.y) - h.y),
@@ -120,7 +120,7 @@ float PointBoxDistance2(const ShapeSpec& box, const Vector3& world) {
 
 // The squared distance from a segment to a box: the distance along the segment is convex, so a
 // narrowing search finds its least value.
-float SegmentBoxDistance2(const ShapeSpec& box, const Vector3& a, const Vector3& b) {
+float SegmentBoxDistance2(const WorldShape& box, const Vector3& a, const Vector3& b) {
     float lo = 0.0f;
     float hi = 1.0f;
     for (int i = 0; i < 40; ++i) {
@@ -171,7 +171,7 @@ float SegmentSegmentDistance2(const Vector3& p1, const Vector3& q1, const Vector
 
 // Separating axes of two boxes: the three faces of each and the nine edge crossings. Touching faces
 // count as touching.
-bool BoxesTouch(const ShapeSpec& a, const ShapeSpec& b) {
+bool BoxesTouch(const WorldShape& a, const WorldShape& b) {
     Vector3 axesA[3], axesB[3];
     for (int i = 0; i < 3; ++i) {
         axesA[i] = a.rotation * Axis(i);
@@ -196,7 +196,7 @@ bool BoxesTouch(const ShapeSpec& a, const ShapeSpec& b) {
     return true;
 }
 
-bool RoundTouchesBox(const ShapeSpec& round, const ShapeSpec& box) {
+bool RoundTouchesBox(const WorldShape& round, const WorldShape& box) {
     Vector3 a, b;
     round.Segment(a, b);
     const float d2 =
@@ -206,13 +206,13 @@ bool RoundTouchesBox(const ShapeSpec& round, const ShapeSpec& box) {
 
 }  // namespace
 
-bool ShapeSpec::Finite() const {
+bool WorldShape::Finite() const {
     return FiniteVector(center) && std::isfinite(rotation.x) && std::isfinite(rotation.y) &&
            std::isfinite(rotation.z) && std::isfinite(rotation.w) && FiniteVector(halfExtents) &&
            std::isfinite(radius) && std::isfinite(halfHeight);
 }
 
-void ShapeSpec::Segment(Vector3& a, Vector3& b) const {
+void WorldShape::Segment(Vector3& a, Vector3& b) const {
     if (kind != ShapeKind::Capsule || halfHeight <= 0.0f) {
         a = b = center;
         return;
@@ -222,7 +222,7 @@ void ShapeSpec::Segment(Vector3& a, Vector3& b) const {
     b = center + offset;
 }
 
-Bounds WorldBounds(const ShapeSpec& shape) {
+Bounds WorldBounds(const WorldShape& shape) {
     Bounds box;
     box.center = shape.center;
     if (shape.kind == ShapeKind::Box) {
@@ -237,12 +237,12 @@ Bounds WorldBounds(const ShapeSpec& shape) {
     return box;
 }
 
-bool RayEnter(const ShapeSpec& shape, const Ray& ray, float& distance, Vector3& normal) {
+bool RayEnter(const WorldShape& shape, const Ray& ray, float& distance, Vector3& normal) {
     if (shape.kind == ShapeKind::Box) return RayBox(shape, ray, distance, normal);
     return RayRound(shape, ray, distance, normal);
 }
 
-bool Touch(const ShapeSpec& a, const ShapeSpec& b) {
+bool Touch(const WorldShape& a, const WorldShape& b) {
     const bool aBox = a.kind == ShapeKind::Box;
     const bool bBox = b.kind == ShapeKind::Box;
     if (aBox && bBox) return BoxesTouch(a, b);

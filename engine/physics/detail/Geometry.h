@@ -2,7 +2,7 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Ray.h"
-#include "engine/physics/detail/ShapeSpec.h"
+#include "engine/physics/detail/WorldShape.h"
 
 namespace engine::detail {
 
@@ -10,14 +10,14 @@ namespace engine::detail {
 // these decide, so answers do not depend on its collision margins.
 
 // The axis-aligned box around the shape.
-Bounds WorldBounds(const ShapeSpec& shape);
+Bounds WorldBounds(const WorldShape& shape);
 
 // Where a ray (unit direction) enters the shape: the distance along it and the surface normal there.
 // A shape whose inside holds the origin is not entered; one whose surface holds it is entered at 0 if
 // the ray points inwards.
-bool RayEnter(const ShapeSpec& shape, const Ray& ray, float& distance, Vector3& normal);
+bool RayEnter(const WorldShape& shape, const Ray& ray, float& distance, Vector3& normal);
 
 // Whether two shapes touch (surfaces meeting count).
-bool Touch(const ShapeSpec& a, const ShapeSpec& b);
+bool Touch(const WorldShape& a, const WorldShape& b);
 
 }  // namespace engine::detail

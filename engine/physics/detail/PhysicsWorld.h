@@ -6,7 +6,7 @@
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/physics/detail/ShapeSpec.h"
+#include "engine/physics/detail/WorldShape.h"
 
 namespace engine {
 class Collider;
@@ -48,7 +48,7 @@ public:
     static bool Raycast(const Ray& ray, float maxDistance, int layerMask, RaycastHit* hit);
     static void RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                            std::vector<RaycastHit>& results);
-    static void Overlap(const ShapeSpec& shape, int layerMask, std::vector<Collider*>& results);
+    static void Overlap(const WorldShape& shape, int layerMask, std::vector<Collider*>& results);
 
     // One step of step seconds, then the callbacks of its new contacts. Refused (with an error) from
     // inside a callback.
@@ -70,7 +70,7 @@ private:
 
 public:
     // A collider's shape where its transform is now (its subtypes keep this to themselves).
-    static void Describe(const Collider* collider, ShapeSpec& shape);
+    static void Describe(const Collider* collider, WorldShape& shape);
 };
 
 }  // namespace engine::detail

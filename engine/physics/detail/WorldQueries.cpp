@@ -19,7 +19,7 @@ bool InMask(int layerMask, int layer) { return ValidLayer(layer) && (layerMask &
 bool Eligible(const ColliderRec& rec, int layerMask) {
     const Collider* collider = rec.collider;
     return collider && collider->isActiveAndEnabled() && InMask(layerMask, collider->gameObject()->layer) &&
-           rec.spec.Finite();
+           rec.placed.Finite();
 }
 
 // Calls visit for every collider a broadphase object holds.
@@ -84,7 +84,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, Ray
         if (!Eligible(rec, layerMask)) return;
         float distance;
         Vector3 normal;
-        if (!RayEnter(rec.spec, ray, distance, normal) || distance > maxDistance) return;
+        if (!RayEnter(rec.placed, ray, distance, normal) || distance > maxDistance) return;
         // On a tie the older collider keeps the hit.
         if (found && (distance > nearest || (distance == nearest && rec.id > nearestId))) return;
         found = rec.collider;
@@ -111,7 +111,7 @@ void PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
     auto visit = [&](const ColliderRec& rec) {
         if (!Eligible(rec, layerMask)) return;
         RaycastHit hit;
-        if (!RayEnter(rec.spec, ray, hit.distance, hit.normal) || hit.distance > maxDistance) return;
+        if (!RayEnter(rec.placed, ray, hit.distance, hit.normal) || hit.distance > maxDistance) return;
         hit.collider = rec.collider;
         hit.point = ray.GetPoint(hit.distance);
         w.rayHits.emplace_back(rec.id, hit);
@@ -124,12 +124,12 @@ void PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
     for (const auto& entry : w.rayHits) results.push_back(entry.second);
 }
 
-void PhysicsWorld::Overlap(const ShapeSpec& shape, int layerMask, std::vector<Collider*>& results) {
+void PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, std::vector<Collider*>& results) {
     World& w = world();
     SyncPoses();
     w.overlapHits.clear();
     auto visit = [&](const ColliderRec& rec) {
-        if (Eligible(rec, layerMask) && Touch(shape, rec.spec))
+        if (Eligible(rec, layerMask) && Touch(shape, rec.placed))
             w.overlapHits.emplace_back(rec.id, rec.collider);
     };
     BoxVisitor<decltype(visit)> callback(visit);

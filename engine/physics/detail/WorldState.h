@@ -13,7 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/detail/ShapeSpec.h"
+#include "engine/physics/detail/WorldShape.h"
 
 namespace engine {
 class GameObject;
@@ -40,9 +40,9 @@ enum class OwnerKind : int { Collider = 1, Body = 2 };
 struct ColliderRec {
     Collider* collider = nullptr;  // null: a free slot
     uint64_t id = 0;               // the collider's instance id: its age, and its name in contact pairs
-    ShapeSpec spec;                // where it is in world space, as of syncedAt
-    uint64_t syncedAt = 0;         // the transforms' change count its spec was taken at
-    bool fresh = false;            // spec was just taken by the role check: the sync that follows keeps it
+    WorldShape placed;             // where it is in world space, as of syncedAt
+    uint64_t syncedAt = 0;         // the transforms' change count its placed shape was taken at
+    bool fresh = false;            // placed was just taken by the role check: the sync that follows keeps it
     bool shapeDirty = true;        // its size, kind or material changed since the library shape was built
     uint64_t bodyAt = 0;           // the change count its body was last looked for at
     uint32_t bodyEpoch = UINT32_MAX;
@@ -51,7 +51,7 @@ struct ColliderRec {
     int child = -1;         // its index in the body's compound shape, for a part
     int layer = 0;
     std::unique_ptr<btCollisionShape> shape;  // sized, centred on its own origin
-    ShapeSpec built;                          // the values shape was built for
+    WorldShape built;                         // the values shape was built for
     std::unique_ptr<btCollisionObject> object;
     bool inWorld = false;  // its object is placed: in the world, or in the dormant tree
     bool inDormantTree = false;

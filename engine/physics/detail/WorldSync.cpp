@@ -20,9 +20,11 @@ namespace {
 // Broadphase boxes are this much larger than the shapes, as the library does for its own.
 constexpr float kBoxMargin = 0.02f;
 
-btTransform PoseOf(const ShapeSpec& spec) { return btTransform(ToBt(spec.rotation), ToBt(spec.center)); }
+btTransform PoseOf(const WorldShape& placed) {
+    return btTransform(ToBt(placed.rotation), ToBt(placed.center));
+}
 
-bool SameDims(const ShapeSpec& a, const ShapeSpec& b) {
+bool SameDims(const WorldShape& a, const WorldShape& b) {
     return a.kind == b.kind && a.halfExtents == b.halfExtents && a.radius == b.radius &&
            a.halfHeight == b.halfHeight && a.axis == b.axis;
 }
@@ -31,27 +33,29 @@ bool Stale(const ColliderRec& rec) {
     return rec.syncedAt == 0 || rec.collider->transform()->lastChangeInChain() > rec.syncedAt;
 }
 
-float Volume(const ShapeSpec& spec) {
-    if (spec.kind == ShapeKind::Box)
-        return 8.0f * spec.halfExtents.x * spec.halfExtents.y * spec.halfExtents.z;
-    const float r = spec.radius;
-    return 4.18879f * r * r * r + 6.28319f * r * r * spec.halfHeight;
+float Volume(const WorldShape& placed) {
+    if (placed.kind == ShapeKind::Box)
+        return 8.0f * placed.halfExtents.x * placed.halfExtents.y * placed.halfExtents.z;
+    const float r = placed.radius;
+    return 4.18879f * r * r * r + 6.28319f * r * r * placed.halfHeight;
 }
 
-std::unique_ptr<btCollisionShape> BuildShape(const ShapeSpec& spec) {
-    switch (spec.kind) {
+std::unique_ptr<btCollisionShape> BuildShape(const WorldShape& placed) {
+    switch (placed.kind) {
         case ShapeKind::Box: {
-            auto box = std::make_unique<btBoxShape>(ToBt(spec.halfExtents));
-            const float least = std::min({spec.halfExtents.x, spec.halfExtents.y, spec.halfExtents.z});
+            auto box = std::make_unique<btBoxShape>(ToBt(placed.halfExtents));
+            const float least = std::min({placed.halfExtents.x, placed.halfExtents.y, placed.halfExtents.z});
             box->setMargin(std::min(0.04f, least));
             return box;
         }
         case ShapeKind::Sphere:
-            return std::make_unique<btSphereShape>(spec.radius);
+            return std::make_unique<btSphereShape>(placed.radius);
         case ShapeKind::Capsule:
-            if (spec.axis == 0) return std::make_unique<btCapsuleShapeX>(spec.radius, 2.0f * spec.halfHeight);
-            if (spec.axis == 2) return std::make_unique<btCapsuleShapeZ>(spec.radius, 2.0f * spec.halfHeight);
-            return std::make_unique<btCapsuleShape>(spec.radius, 2.0f * spec.halfHeight);
+            if (placed.axis == 0)
+                return std::make_unique<btCapsuleShapeX>(placed.radius, 2.0f * placed.halfHeight);
+            if (placed.axis == 2)
+                return std::make_unique<btCapsuleShapeZ>(placed.radius, 2.0f * placed.halfHeight);
+            return std::make_unique<btCapsuleShape>(placed.radius, 2.0f * placed.halfHeight);
     }
     return nullptr;
 }
@@ -65,7 +69,7 @@ void SetBox(btCollisionObject* object, const Bounds& box) {
 }
 
 void SetBox(ColliderRec& rec) {
-    const Bounds box = WorldBounds(rec.spec);
+    const Bounds box = WorldBounds(rec.placed);
     world().SetColliderBox(rec, BoxMin(box), BoxMax(box));
 }
 
@@ -74,11 +78,11 @@ void SetBox(ColliderRec& rec) {
 void SetBodyBox(BodyRec& rec) {
     World& w = world();
     if (rec.parts.empty()) return;
-    Bounds box = WorldBounds(w.colliders[rec.parts[0]]->spec);
+    Bounds box = WorldBounds(w.colliders[rec.parts[0]]->placed);
     for (uint32_t part : rec.parts) {
         // A part that holds no number is left out now and taken out at the next step.
-        if (!w.colliders[part]->spec.Finite()) return;
-        box.Encapsulate(WorldBounds(w.colliders[part]->spec));
+        if (!w.colliders[part]->placed.Finite()) return;
+        box.Encapsulate(WorldBounds(w.colliders[part]->placed));
     }
     SetBox(rec.rigid.get(), box);
 }
@@ -107,7 +111,7 @@ void TakeOut(uint32_t index) {
 
 void PlaceOwnObject(ColliderRec& rec) {
     World& w = world();
-    if (!rec.spec.Finite()) return;  // nowhere to be: out of the world until its transform has numbers
+    if (!rec.placed.Finite()) return;  // nowhere to be: out of the world until its transform has numbers
     if (!rec.object) {
         rec.object = std::make_unique<btCollisionObject>();
         rec.object->setUserIndex(static_cast<int>(OwnerKind::Collider));
@@ -119,10 +123,10 @@ void PlaceOwnObject(ColliderRec& rec) {
         flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     flags |= rec.body != kNone ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     rec.object->setCollisionFlags(flags);
-    rec.object->setWorldTransform(PoseOf(rec.spec));
+    rec.object->setWorldTransform(PoseOf(rec.placed));
     // Moved by the engine, never by the solver: the library need not refresh its box every step.
     rec.object->forceActivationState(ISLAND_SLEEPING);
-    const Bounds box = WorldBounds(rec.spec);
+    const Bounds box = WorldBounds(rec.placed);
     w.AddColliderObject(rec, BoxMin(box), BoxMax(box));
 }
 
@@ -166,7 +170,7 @@ int Depth(const Transform* t) {
 
 }  // namespace
 
-void PhysicsWorld::Describe(const Collider* collider, ShapeSpec& shape) { collider->Describe(shape); }
+void PhysicsWorld::Describe(const Collider* collider, WorldShape& shape) { collider->Describe(shape); }
 
 namespace {
 
@@ -176,9 +180,9 @@ void SyncCollider(ColliderRec& rec) {
     const bool fresh = rec.fresh;
     rec.fresh = false;
     if (!Stale(rec)) return;
-    if (!fresh) PhysicsWorld::Describe(rec.collider, rec.spec);
+    if (!fresh) PhysicsWorld::Describe(rec.collider, rec.placed);
     rec.syncedAt = rec.collider->transform()->lastChangeInChain();
-    if (!SameDims(rec.spec, rec.built)) {
+    if (!SameDims(rec.placed, rec.built)) {
         rec.shapeDirty = true;
         w.structureDirty = true;
     }
@@ -188,8 +192,8 @@ void SyncCollider(ColliderRec& rec) {
             if (!body.partsMoved) w.touchedBodies.push_back(rec.body);
             body.partsMoved = true;
         }
-    } else if (rec.inWorld && rec.spec.Finite()) {
-        rec.object->setWorldTransform(PoseOf(rec.spec));
+    } else if (rec.inWorld && rec.placed.Finite()) {
+        rec.object->setWorldTransform(PoseOf(rec.placed));
         SetBox(rec);
     }
 }
@@ -283,11 +287,11 @@ void PhysicsWorld::RefreshRoles() {
         if (!collider) continue;
         // The pose itself is copied in by the sync that follows (syncedAt stays behind for it).
         if (Stale(rec) || rec.shapeDirty) {
-            Describe(collider, rec.spec);
+            Describe(collider, rec.placed);
             rec.fresh = true;
-            if (!SameDims(rec.spec, rec.built)) rec.shapeDirty = true;
+            if (!SameDims(rec.placed, rec.built)) rec.shapeDirty = true;
         }
-        const bool active = collider->isActiveAndEnabled() && rec.spec.Finite();
+        const bool active = collider->isActiveAndEnabled() && rec.placed.Finite();
         // Its body changes only when bodies come or go, or when its transform chain changes.
         Rigidbody* body = nullptr;
         if (active) {
@@ -313,8 +317,8 @@ void PhysicsWorld::RefreshRoles() {
         if (role == Role::BodyPart) TakeOut(bodyIndex);
         if (rec.inWorld) w.RemoveColliderObject(rec);
         if (rec.shapeDirty || !rec.shape) {
-            rec.shape = BuildShape(rec.spec);
-            rec.built = rec.spec;
+            rec.shape = BuildShape(rec.placed);
+            rec.built = rec.placed;
             rec.shapeDirty = false;
         }
         // Leaving a role ends its contacts: touching again as something else is a new contact.
@@ -362,9 +366,9 @@ void PhysicsWorld::RebuildBodies() {
         Vector3 sum = Vector3::zero();
         float total = 0.0f;
         for (uint32_t part : rec.parts) {
-            const ShapeSpec& spec = w.colliders[part]->spec;
-            const float volume = std::max(Volume(spec), 1e-6f);
-            sum += (inverse * (spec.center - origin)) * volume;
+            const WorldShape& placed = w.colliders[part]->placed;
+            const float volume = std::max(Volume(placed), 1e-6f);
+            sum += (inverse * (placed.center - origin)) * volume;
             total += volume;
         }
         rec.centerOfMass = total > 0.0f ? sum / total : Vector3::zero();
@@ -373,8 +377,8 @@ void PhysicsWorld::RebuildBodies() {
         if (!rec.empty) rec.empty = std::make_unique<btEmptyShape>();
         for (size_t k = 0; k < rec.parts.size(); ++k) {
             ColliderRec& part = *w.colliders[rec.parts[k]];
-            const btTransform local(ToBt(inverse * part.spec.rotation),
-                                    ToBt(inverse * (part.spec.center - origin) - rec.centerOfMass));
+            const btTransform local(ToBt(inverse * part.placed.rotation),
+                                    ToBt(inverse * (part.placed.center - origin) - rec.centerOfMass));
             rec.compound->addChildShape(local, part.shape.get());
             part.child = static_cast<int>(k);
         }
@@ -485,9 +489,9 @@ void PhysicsWorld::UpdateParts() {
             const ColliderRec& part = *w.colliders[rec.parts[k]];
             // A part on the body's own object moves only with it (a new centre rebuilds the body).
             if (part.collider->transform() == t) continue;
-            const ShapeSpec& spec = part.spec;
-            const btTransform local(ToBt(inverse * spec.rotation),
-                                    ToBt(inverse * (spec.center - origin) - rec.centerOfMass));
+            const WorldShape& placed = part.placed;
+            const btTransform local(ToBt(inverse * placed.rotation),
+                                    ToBt(inverse * (placed.center - origin) - rec.centerOfMass));
             const btTransform& old = rec.compound->getChildTransform(static_cast<int>(k));
             // Rounding from writing the body's pose back must not count as a move.
             if ((old.getOrigin() - local.getOrigin()).length2() < 1e-10f &&

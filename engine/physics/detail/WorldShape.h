@@ -11,7 +11,7 @@ enum class ShapeKind : uint8_t { Box, Sphere, Capsule };
 
 // A collider's shape in world space, as its transform places it now. Plain engine values, so that the
 // queries' exact tests and the colliders need nothing from the physics library.
-struct ShapeSpec {
+struct WorldShape {
     ShapeKind kind = ShapeKind::Box;
     Vector3 center;
     Quaternion rotation;
