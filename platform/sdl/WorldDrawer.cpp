@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Fog.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 
@@ -9,6 +10,8 @@ namespace engine {
 
 void WorldDrawer::Project(const Camera& camera, int windowHeight) {
     projector_.Begin(camera, windowHeight);
+    // The haze fades to the camera's own sky, so the far yard melts into the backdrop.
+    projector_.SetFog(*RenderSettings::fog, camera.backgroundColor);
     projector_.ClearLight();
     for (const Light* light : Light::allLights()) {
         if (!light->isActiveAndEnabled() || light->type != LightType::Directional) continue;

@@ -17,6 +17,7 @@ constexpr float kAmbient = 0.38f;
 constexpr int kFillId = ShaderProperties::PropertyToID("_Fill");
 constexpr int kEmptyColorId = ShaderProperties::PropertyToID("_EmptyColor");
 constexpr int kColorId = ShaderProperties::PropertyToID("_Color");
+constexpr int kTintId = ShaderProperties::PropertyToID(WorldProjector::kTintProperty);
 
 // The sides are a hair outside the window, so the rasteriser's edge rule never leaves the last row or
 // column of pixels uncovered.
@@ -80,6 +81,7 @@ void WorldProjector::Begin(const Matrix4x4& viewProjection, const Vector3& eye, 
     pending_.clear();
     sorted_.clear();
     dirty_ = false;
+    UpdateFogGradient();
 }
 
 void WorldProjector::Begin(const Camera& camera, int windowHeight) {
@@ -93,13 +95,37 @@ void WorldProjector::SetDirectionalLight(const Vector3& direction, const Color& 
     lightColor_ = color;
 }
 
+void WorldProjector::SetFog(const Fog& fog, const Color& color) {
+    fog_ = fog;
+    fogColor_ = color;
+    UpdateFogGradient();
+}
+
+// The density ramp is affine in the world point, and a world point is the inverse view-projection
+// of its clip coordinates, so the ramp is one dot product with the clip coordinates: corners the
+// clipping makes get their haze without going back to the world.
+void WorldProjector::UpdateFogGradient() {
+    if (!fog_.enabled || fog_.endDistance <= fog_.startDistance) {
+        fogGradient_ = Vector4();
+        return;
+    }
+    const float span = fog_.endDistance - fog_.startDistance;
+    const Vector3 d = fog_.direction.normalized() / span;
+    const Vector4 world(d.x, d.y, d.z, -fog_.startDistance / span);
+    fogGradient_ = viewProjection_.inverse().transpose() * world;
+}
+
 void WorldProjector::ClipPolygon(const std::vector<Vector4>& in, std::vector<Vector4>& out) {
     std::vector<Vector4> work = in;
-    for (int plane = 0; plane < 5 && !work.empty(); ++plane) {
-        ClipAgainst(work, out, [plane](const Vector4& p) { return PlaneDistance(p, plane); }, Lerp4);
-        work.swap(out);
-    }
+    ClipInPlace(work, out);
     out.swap(work);
+}
+
+void WorldProjector::ClipInPlace(std::vector<Vector4>& work, std::vector<Vector4>& spare) {
+    for (int plane = 0; plane < 5 && !work.empty(); ++plane) {
+        ClipAgainst(work, spare, [plane](const Vector4& p) { return PlaneDistance(p, plane); }, Lerp4);
+        work.swap(spare);
+    }
 }
 
 Color WorldProjector::Shade(const Vector3& a, const Vector3& b, const Vector3& c, const Color& color) const {
@@ -112,23 +138,35 @@ Color WorldProjector::Shade(const Vector3& a, const Vector3& b, const Vector3& c
     return {Mathf::Clamp01(lit.r), Mathf::Clamp01(lit.g), Mathf::Clamp01(lit.b), Mathf::Clamp01(lit.a)};
 }
 
-ScreenVertex WorldProjector::ToScreen(const Vector4& clip, Color32 color) const {
+ScreenVertex WorldProjector::ToScreen(const Vector4& clip, const Color& color) const {
     const float inv = 1.0f / clip.w;
     const float nx = clip.x * inv * 0.5f + 0.5f;
     const float ny = clip.y * inv * 0.5f + 0.5f;
     ScreenVertex v;
     v.x = pixelRect_.x + nx * pixelRect_.width;
     v.y = static_cast<float>(windowHeight_) - (pixelRect_.y + ny * pixelRect_.height);
-    v.color = color;
+    if (fog_.enabled) {
+        const float haze = Mathf::Clamp01(Vector4::Dot(fogGradient_, clip)) * Mathf::Clamp01(fog_.maxDensity);
+        Color hazed = Color::LerpUnclamped(color, fogColor_, haze);
+        hazed.a = color.a;
+        v.color = hazed;
+    } else {
+        v.color = color;
+    }
     return v;
 }
 
 int WorldProjector::AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c, const Color& color,
-                                bool ground, int sortingOrder) {
+                                bool ground, int sortingOrder, const Color& tint) {
     const Vector3 normal = Vector3::Cross(b - a, c - a);
     if (Vector3::Dot(normal, a - eye_) >= 0.0f) return 0;  // facing away (or edge-on)
     if (color.a <= 0.0f) return 0;
-    const Color32 shaded = Shade(a, b, c, color);
+    Color shaded = Shade(a, b, c, color);
+    if (tint.a > 0.0f) {
+        const float alpha = shaded.a;
+        shaded = Color::Lerp(shaded, tint, Mathf::Clamp01(tint.a));
+        shaded.a = alpha;
+    }
     // Ground keeps the order it was added in, below everything; the rest sorts by layer, then depth.
     const int layer = ground ? INT32_MIN : sortingOrder;
     return AddPiece(a, b, c, shaded, layer, ground ? kMaxSplits : 0);
@@ -137,8 +175,8 @@ int WorldProjector::AddTriangle(const Vector3& a, const Vector3& b, const Vector
 // Painting sorts whole triangles by their mean depth, so a large face (the wall, 8 m by 5 m) would be
 // painted over small things standing just in front of its far half. A piece that spans more depth than
 // a zombie is deep is cut in four at its edges' midpoints, a few times at most.
-int WorldProjector::AddPiece(const Vector3& a, const Vector3& b, const Vector3& c, Color32 shaded, int layer,
-                             int splits) {
+int WorldProjector::AddPiece(const Vector3& a, const Vector3& b, const Vector3& c, const Color& shaded,
+                             int layer, int splits) {
     const Vector4 ca = viewProjection_ * Vector4(a.x, a.y, a.z, 1.0f);
     const Vector4 cb = viewProjection_ * Vector4(b.x, b.y, b.z, 1.0f);
     const Vector4 cc = viewProjection_ * Vector4(c.x, c.y, c.z, 1.0f);
@@ -156,18 +194,20 @@ int WorldProjector::AddPiece(const Vector3& a, const Vector3& b, const Vector3& 
     scratchIn_.push_back(cb);
     scratchIn_.push_back(cc);
     const float depth = (ca.w + cb.w + cc.w) / 3.0f;
-    ClipPolygon(scratchIn_, scratchOut_);
-    if (scratchOut_.size() < 3) return 0;
+    ClipInPlace(scratchIn_, scratchOut_);
+    const std::vector<Vector4>& clipped = scratchIn_;
+    if (clipped.size() < 3) return 0;
 
-    const ScreenVertex first = ToScreen(scratchOut_[0], shaded);
-    ScreenVertex previous = ToScreen(scratchOut_[1], shaded);
-    for (size_t i = 2; i < scratchOut_.size(); ++i) {
-        const ScreenVertex current = ToScreen(scratchOut_[i], shaded);
-        pending_.push_back({{{first, previous, current}}, depth, layer, static_cast<uint32_t>(pending_.size())});
+    const ScreenVertex first = ToScreen(clipped[0], shaded);
+    ScreenVertex previous = ToScreen(clipped[1], shaded);
+    for (size_t i = 2; i < clipped.size(); ++i) {
+        const ScreenVertex current = ToScreen(clipped[i], shaded);
+        pending_.push_back(
+            {{{first, previous, current}}, depth, layer, static_cast<uint32_t>(pending_.size())});
         previous = current;
     }
     dirty_ = true;
-    return static_cast<int>(scratchOut_.size()) - 2;
+    return static_cast<int>(clipped.size()) - 2;
 }
 
 int WorldProjector::AddRenderer(const Renderer& renderer) {
@@ -184,6 +224,7 @@ int WorldProjector::AddRenderer(const Renderer& renderer) {
     if (!hasColor) color = Color::white();
     bool hasEmpty = false;
     const Color emptyColor = Premixed(material.properties(), &block.properties(), kEmptyColorId, hasEmpty);
+    const Color tint = block.HasProperty(kTintId) ? block.GetColor(kTintId) : Color::clear();
 
     const bool fillBar = material.shader == kFillBarShader;
     const Bounds& local = mesh->bounds();
@@ -195,28 +236,36 @@ int WorldProjector::AddRenderer(const Renderer& renderer) {
     const auto& vertices = mesh->vertices();
     const auto& indices = mesh->triangles();
     int added = 0;
-    std::vector<Vector3> polygon;
-    std::vector<Vector3> clipped;
-    auto mixPoint = [](const Vector3& p, const Vector3& q, float s) { return Vector3::LerpUnclamped(p, q, s); };
+    std::vector<Vector3>& polygon = polygon_;
+    std::vector<Vector3>& clipped = clipped_;
+    auto mixPoint = [](const Vector3& p, const Vector3& q, float s) {
+        return Vector3::LerpUnclamped(p, q, s);
+    };
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const Vector3& la = vertices[static_cast<size_t>(indices[i])];
         const Vector3& lb = vertices[static_cast<size_t>(indices[i + 1])];
         const Vector3& lc = vertices[static_cast<size_t>(indices[i + 2])];
         if (!fillBar) {
             added += AddTriangle(model.MultiplyPoint3x4(la), model.MultiplyPoint3x4(lb),
-                                 model.MultiplyPoint3x4(lc), color, renderer.isGroundLike, renderer.sortingOrder);
+                                 model.MultiplyPoint3x4(lc), color, renderer.isGroundLike,
+                                 renderer.sortingOrder, tint);
             continue;
         }
         // The fill bar: the part left of the cut in the main colour, the rest in the empty colour.
         for (int side = 0; side < 2; ++side) {
             if (side == 1 && !hasEmpty) break;
-            polygon = {la, lb, lc};
+            polygon.clear();
+            polygon.push_back(la);
+            polygon.push_back(lb);
+            polygon.push_back(lc);
             const float sign = side == 0 ? 1.0f : -1.0f;
-            ClipAgainst(polygon, clipped, [cut, sign](const Vector3& p) { return sign * (cut - p.x); }, mixPoint);
+            ClipAgainst(
+                polygon, clipped, [cut, sign](const Vector3& p) { return sign * (cut - p.x); }, mixPoint);
             for (size_t k = 2; k < clipped.size(); ++k)
-                added += AddTriangle(model.MultiplyPoint3x4(clipped[0]), model.MultiplyPoint3x4(clipped[k - 1]),
-                                     model.MultiplyPoint3x4(clipped[k]), side == 0 ? color : emptyColor,
-                                     renderer.isGroundLike, renderer.sortingOrder);
+                added +=
+                    AddTriangle(model.MultiplyPoint3x4(clipped[0]), model.MultiplyPoint3x4(clipped[k - 1]),
+                                model.MultiplyPoint3x4(clipped[k]), side == 0 ? color : emptyColor,
+                                renderer.isGroundLike, renderer.sortingOrder, tint);
         }
     }
     return added;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -202,6 +204,77 @@ TEST_F(WorldProjectorTest, TheFillBarShaderDrawsTheFilledPartAndTheRestInItsEmpt
         }
     EXPECT_GT(red, 0);
     EXPECT_GT(black, 0);
+}
+
+TEST_F(WorldProjectorTest, FogMixesCornersTowardsItsColourAlongItsDirectionUpToItsDensity) {
+    Fog fog;
+    fog.enabled = true;
+    fog.direction = {0, 0, 2};  // any length: only the way counts
+    fog.startDistance = 6.0f;
+    fog.endDistance = 16.0f;
+    fog.maxDensity = 0.6f;
+    projector.SetFog(fog, Color::blue());
+    // The same white triangle pushed away along the view: clear before the start, then ever bluer,
+    // never past the density.
+    const struct {
+        float z;
+        uint8_t red;
+    } cases[] = {{5.0f, 255}, {11.0f, 178}, {16.0f, 102}, {40.0f, 102}};
+    for (const auto& c : cases) {
+        projector.Begin(*camera, 960);
+        const Vector3 shift(0, 0, c.z - 5.0f);
+        ASSERT_EQ(projector.AddTriangle(kLeft + shift, kTop + shift, kRight + shift, Color::white(), false),
+                  1);
+        for (const ScreenVertex& v : projector.Finish()[0].v) {
+            EXPECT_NEAR(v.color.r, c.red, 1) << "at z " << c.z;
+            EXPECT_EQ(v.color.b, 255);
+            EXPECT_EQ(v.color.a, 255) << "the haze never makes a face see-through";
+        }
+    }
+
+    // One long triangle gets its haze per corner, the far corner bluer than the near ones.
+    projector.Begin(*camera, 960);
+    projector.AddTriangle({-1, -1, 5}, {0, -1, 30}, {1, -1, 5}, Color::white(), true);
+    const auto& long_ = projector.Finish();
+    ASSERT_FALSE(long_.empty());
+    uint8_t nearest = 0;
+    uint8_t farthest = 255;
+    for (const auto& t : long_)
+        for (const ScreenVertex& v : t.v) {
+            nearest = std::max(nearest, v.color.r);
+            farthest = std::min(farthest, v.color.r);
+        }
+    EXPECT_EQ(nearest, 255);
+    EXPECT_LT(farthest, 200);
+
+    projector.ClearFog();
+    projector.Begin(*camera, 960);
+    projector.AddTriangle(kLeft + Vector3(0, 0, 20), kTop + Vector3(0, 0, 20), kRight + Vector3(0, 0, 20),
+                          Color::white(), false);
+    EXPECT_EQ(projector.Finish()[0].v[0].color, Color32(255, 255, 255, 255));
+}
+
+TEST_F(WorldProjectorTest, ARenderersTintPropertyMixesItsLitColourAndLeavesOthersAlone) {
+    GameObject* tinted = CreatePrimitiveObject(PrimitiveType::Quad, "Tinted");
+    tinted->transform()->SetPosition({-1, 0, 5});
+    tinted->GetComponent<MeshRenderer>()->material()->SetColor(Color::red());
+    GameObject* plain = CreatePrimitiveObject(PrimitiveType::Quad, "Plain");
+    plain->transform()->SetPosition({1, 0, 6});
+    // The two share one material: the tint lives in the renderer's own block.
+    plain->GetComponent<MeshRenderer>()->SetSharedMaterial(
+        tinted->GetComponent<MeshRenderer>()->sharedMaterial());
+    MaterialPropertyBlock block;
+    block.SetColor(WorldProjector::kTintProperty, Color(1, 1, 1, 0.5f));
+    tinted->GetComponent<MeshRenderer>()->SetPropertyBlock(block);
+
+    projector.AddRenderer(*tinted->GetComponent<MeshRenderer>());
+    projector.AddRenderer(*plain->GetComponent<MeshRenderer>());
+    const auto& triangles = projector.Finish();
+    ASSERT_FALSE(triangles.empty());
+    for (const auto& t : triangles) {
+        const bool left = t.v[0].x < 270.0f;
+        EXPECT_EQ(t.v[0].color, left ? Color32(255, 128, 128, 255) : Color32(255, 0, 0, 255));
+    }
 }
 
 }  // namespace
