@@ -19,7 +19,7 @@ Collider::~Collider() { detail::PhysicsWorld::RemoveCollider(this); }
 void Collider::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
-    if (!value) detail::PhysicsWorld::Forget(this);
+    value ? detail::PhysicsWorld::Enabled(this) : detail::PhysicsWorld::Forget(this);
 }
 
 bool Collider::isActiveAndEnabled() const {

@@ -47,8 +47,15 @@ const bool registered = ProcessState::Register([] {
 // looks at everything.
 void OnTransformChanged(Transform* changed, uint64_t previousChange) {
     World& w = world();
-    if (w.structureDirty || (w.liveColliders == 0 && w.liveBodies == 0) || previousChange > w.syncedStamp)
+    if (w.structureDirty || w.scanAll || (w.liveColliders == 0 && w.liveBodies == 0) ||
+        previousChange > w.syncedStamp)
         return;
+    // Walking below each moved transform costs about a few records' looks each.
+    if (4 * w.moved.size() >= w.placedColliders.size() + w.busyBodies.size()) {
+        w.scanAll = true;
+        w.moved.clear();
+        return;
+    }
     w.moved.emplace_back(changed);
 }
 const bool observing = (Transform::changeObserver = &OnTransformChanged, true);
@@ -339,6 +346,7 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
         }
     }
     Forget(collider);
+    if (rec.woken) std::erase(w.woken, collider->handle_);
     rec = ColliderRec();
     w.freeColliders.push_back(collider->handle_);
     collider->handle_ = kNone;
@@ -438,6 +446,15 @@ void PhysicsWorld::Forget(const Collider* collider) {
     auto involves = [id](const PairKey& key) { return key.first == id || key.second == id; };
     std::erase_if(world().touching, involves);
     std::erase_if(world().fading, involves);
+}
+
+void PhysicsWorld::Enabled(const Collider* collider) {
+    World& w = world();
+    if (collider->handle_ == kNone) return;
+    ColliderRec& rec = *w.colliders[collider->handle_];
+    if (rec.inWorld || rec.role != Role::Dormant || rec.woken) return;
+    rec.woken = true;
+    w.woken.push_back(collider->handle_);
 }
 
 uint32_t PhysicsWorld::HandleOf(const Rigidbody* body) { return body->handle_; }

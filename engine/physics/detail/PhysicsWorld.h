@@ -33,6 +33,8 @@ public:
     static void ShapeChanged(Collider* collider);
     // A collider stopped taking part: its contacts end now, so touching again is a new contact.
     static void Forget(const Collider* collider);
+    // A disabled collider was enabled: queries find it at once, before the next step places it.
+    static void Enabled(const Collider* collider);
 
     static Rigidbody* FindBody(const Collider* collider);
     static uint32_t HandleOf(const Rigidbody* body);

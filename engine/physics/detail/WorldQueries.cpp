@@ -34,6 +34,18 @@ void ForEachCollider(const btBroadphaseProxy* proxy, Visit&& visit) {
     }
 }
 
+// Colliders enabled since the last step are in no tree yet: they are looked at where they are now.
+template <class Visit>
+void VisitWoken(Visit&& visit) {
+    World& w = world();
+    for (uint32_t index : w.woken) {
+        ColliderRec& rec = *w.colliders[index];
+        if (!rec.collider || rec.inWorld || !rec.collider->isActiveAndEnabled()) continue;
+        PhysicsWorld::Describe(rec.collider, rec.placed);
+        visit(rec);
+    }
+}
+
 template <class Visit>
 struct RayVisitor final : btBroadphaseRayCallback {
     Visit& visit;
@@ -57,9 +69,10 @@ void WalkRay(const Ray& ray, float maxDistance, Visit&& visit) {
     callback.m_signs[1] = callback.m_rayDirectionInverse[1] < 0.0f;
     callback.m_signs[2] = callback.m_rayDirectionInverse[2] < 0.0f;
     callback.m_lambda_max = direction.dot(to - from);
-    // Dormant colliders too: one enabled since the last step is found at once.
+    // Dormant colliders too: one on an object activated since the last step is found at once.
     world().broadphase->rayTest(from, to, callback);
     world().dormant->rayTest(from, to, callback);
+    VisitWoken(visit);
 }
 
 template <class Visit>
@@ -136,6 +149,7 @@ void PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, std::vector<C
     const Bounds box = WorldBounds(shape);
     w.broadphase->aabbTest(ToBt(box.min()), ToBt(box.max()), callback);
     w.dormant->aabbTest(ToBt(box.min()), ToBt(box.max()), callback);
+    VisitWoken(visit);
     std::sort(w.overlapHits.begin(), w.overlapHits.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& entry : w.overlapHits) results.push_back(entry.second);

@@ -31,7 +31,9 @@ constexpr uint32_t kNone = UINT32_MAX;
 // What a collider is in the library's world. Every collider but a body's solid part has an object of
 // its own, so queries always find it; a dormant one (disabled, inactive, or with a shape that is not
 // finite) never pairs with anything: its object lives in a tree of its own that only queries walk, so
-// a crowd carrying dormant parts costs the step's pair search nothing.
+// a crowd carrying dormant parts costs the step's pair search nothing. A disabled one is in no tree at
+// all and its world shape is not kept up: a zombie's sleeping ragdoll parts cost a step nothing. It can
+// only come back through SetEnabled, which lists it for the queries until the next step places it.
 enum class Role : uint8_t { Dormant, Static, Trigger, BodyPart };
 
 // Stored in each library object's user index: which record it belongs to.
@@ -55,6 +57,7 @@ struct ColliderRec {
     std::unique_ptr<btCollisionObject> object;
     bool inWorld = false;  // its object is placed: in the world, or in the dormant tree
     bool inDormantTree = false;
+    bool woken = false;  // enabled again since the last step while in no tree: listed in World::woken
 };
 
 struct BodyRec {
@@ -154,8 +157,17 @@ struct World {
     uint32_t directoryEpoch = 0;  // counts the rebuilds: a collider's known body is from one of them
     int liveColliders = 0;
     int liveBodies = 0;
+    // Disabled colliders enabled again since the last step: in no tree yet, so the queries look at
+    // them one by one.
+    std::vector<uint32_t> woken;
     // Transforms changed since the last pose sync (each once), when no full sync is due anyway.
     std::vector<Ref<Transform>> moved;
+    // The records whose poses the library holds, as of the last full sync: colliders placed in a tree or
+    // in a body, bodies in the world that are not idle. When many transforms move (a crowd walking,
+    // its models animated), looking at each of these is cheaper than walking below every moved one.
+    std::vector<uint32_t> placedColliders;
+    std::vector<uint32_t> busyBodies;
+    bool scanAll = false;  // so many moved since the last sync that the lists are looked at instead
     std::vector<Transform*> walk;
     std::vector<uint32_t> touchedBodies;
     uint64_t syncedStamp = 0;  // the transforms' change count at the last pose sync

@@ -162,6 +162,12 @@ bool FinitePose(const Transform* t) {
            std::isfinite(r.y) && std::isfinite(r.z) && std::isfinite(r.w);
 }
 
+// A kinematic body without parts or joints (a ragdoll's limb while its colliders sleep): nothing reads
+// its pose in the library, so it is brought up to date only when something will (a joint, a move).
+bool Idle(const BodyRec& rec) {
+    return rec.kinematic && rec.parts.empty() && rec.rigid->getNumConstraintRefs() == 0;
+}
+
 int Depth(const Transform* t) {
     int depth = 0;
     for (t = t->parent(); t; t = t->parent()) ++depth;
@@ -179,6 +185,8 @@ void SyncCollider(ColliderRec& rec) {
     if (!rec.collider) return;
     const bool fresh = rec.fresh;
     rec.fresh = false;
+    // In no tree (disabled, or without a finite shape): its shape is taken again when it is placed.
+    if (rec.role == Role::Dormant && !rec.inWorld) return;
     if (!Stale(rec)) return;
     if (!fresh) PhysicsWorld::Describe(rec.collider, rec.placed);
     rec.syncedAt = rec.collider->transform()->lastChangeInChain();
@@ -198,10 +206,10 @@ void SyncCollider(ColliderRec& rec) {
     }
 }
 
-void SyncBody(uint32_t index) {
+void SyncBody(uint32_t index, bool evenIdle = false) {
     World& w = world();
     BodyRec& rec = *w.bodies[index];
-    if (!rec.body || !rec.inWorld) return;
+    if (!rec.body || !rec.inWorld || (!evenIdle && Idle(rec))) return;
     const Transform* t = rec.body->transform();
     if (t->lastChangeInChain() <= rec.syncedAt) return;
     if (!FinitePose(t)) {
@@ -252,11 +260,26 @@ void PhysicsWorld::SyncPoses() {
         RebuildBodies();
         w.structureDirty = false;
         w.moved.clear();
-        for (auto& slot : w.colliders) SyncCollider(*slot);
-        for (uint32_t i = 0; i < w.bodies.size(); ++i) SyncBody(i);
+        w.scanAll = false;
+        w.placedColliders.clear();
+        w.busyBodies.clear();
+        for (uint32_t i = 0; i < w.colliders.size(); ++i) {
+            ColliderRec& rec = *w.colliders[i];
+            SyncCollider(rec);
+            if (rec.collider && (rec.inWorld || rec.role == Role::BodyPart)) w.placedColliders.push_back(i);
+        }
+        for (uint32_t i = 0; i < w.bodies.size(); ++i) {
+            SyncBody(i);
+            const BodyRec& rec = *w.bodies[i];
+            if (rec.body && rec.inWorld && !Idle(rec)) w.busyBodies.push_back(i);
+        }
     } else if (Transform::changeCount() == w.syncedStamp) {
         w.moved.clear();
         return;
+    } else if (w.scanAll) {
+        w.scanAll = false;
+        for (uint32_t i : w.placedColliders) SyncCollider(*w.colliders[i]);
+        for (uint32_t i : w.busyBodies) SyncBody(i);
     } else {
         for (const Ref<Transform>& ref : w.moved)
             if (Transform* t = ref.Get()) SyncBelow(t);
@@ -285,6 +308,8 @@ void PhysicsWorld::RefreshRoles() {
         ColliderRec& rec = *w.colliders[i];
         Collider* collider = rec.collider;
         if (!collider) continue;
+        // Disabled and in no tree: nothing to look at until SetEnabled lists it again.
+        if (!collider->enabled() && rec.role == Role::Dormant && !rec.inWorld) continue;
         // The pose itself is copied in by the sync that follows (syncedAt stays behind for it).
         if (Stale(rec) || rec.shapeDirty) {
             Describe(collider, rec.placed);
@@ -327,8 +352,11 @@ void PhysicsWorld::RefreshRoles() {
         rec.body = bodyIndex;
         rec.layer = layer;
         rec.child = -1;
-        if (role != Role::BodyPart) PlaceOwnObject(rec);
+        // A disabled collider stays in no tree: queries never find it, and moving it costs nothing.
+        if (role != Role::BodyPart && collider->enabled()) PlaceOwnObject(rec);
     }
+    for (uint32_t index : w.woken) w.colliders[index]->woken = false;
+    w.woken.clear();
 }
 
 void PhysicsWorld::RebuildBodies() {
@@ -337,7 +365,9 @@ void PhysicsWorld::RebuildBodies() {
     for (uint32_t i = 0; i < w.bodies.size(); ++i) {
         BodyRec& rec = *w.bodies[i];
         if (!rec.body) continue;
-        const bool active = rec.body->gameObject()->activeInHierarchy() && FinitePose(rec.body->transform());
+        // A body in the world whose pose loses its numbers is taken out where its pose is synced.
+        const bool active = rec.body->gameObject()->activeInHierarchy() &&
+                            (rec.inWorld || FinitePose(rec.body->transform()));
         if (!rec.dirty &&
             (rec.inWorld != active || rec.kinematic != rec.body->isKinematic ||
              rec.mass != rec.body->mass() || (rec.inWorld && rec.layer != rec.body->gameObject()->layer)))
@@ -442,6 +472,9 @@ void PhysicsWorld::RefreshJoints(float step) {
         BodyRec* a = RecordOf(joint->GetComponent<Rigidbody>());
         Rigidbody* connected = joint->connectedBody();
         BodyRec* b = RecordOf(connected);
+        // The joint is made from the bodies' poses of now, idle ones included.
+        if (a) SyncBody(a->body->handle_, true);
+        if (b) SyncBody(b->body->handle_, true);
         if (!a || !a->inWorld || (connected && (!b || !b->inWorld)) || a == b) continue;
         rec.dirty = false;
         rec.bodyA = a->body->handle_;
@@ -520,8 +553,8 @@ void PhysicsWorld::Refresh(float step) {
 
 void PhysicsWorld::PushBodies(float step) {
     World& w = world();
-    for (auto& slot : w.bodies) {
-        BodyRec& rec = *slot;
+    for (uint32_t index = 0; index < w.bodies.size(); ++index) {
+        BodyRec& rec = *w.bodies[index];
         Rigidbody* body = rec.body;
         if (!body || !rec.inWorld) continue;
         btRigidBody& rigid = *rec.rigid;
@@ -537,6 +570,7 @@ void PhysicsWorld::PushBodies(float step) {
             body->pendingAcceleration_ = body->pendingTorque_ = Vector3::zero();
             body->pendingAngularAcceleration_ = body->pendingTorqueImpulse_ = Vector3::zero();
             if (rec.movePosition || rec.moveRotation) {
+                if (Idle(rec)) SyncBody(index, true);  // its pose was left behind while nothing read it
                 btTransform pose = rigid.getWorldTransform();
                 const Quaternion r = rec.moveRotation ? rec.turnTo : FromBt(pose.getRotation());
                 const Vector3 p = rec.movePosition ? rec.moveTo : body->transform()->position();
