@@ -1,21 +1,7 @@
 #include "game/menu/UpgradeRoofButton.h"
 
-#include <string>
-
-#include "engine/ui/Button.h"
-#include "framework/persistence/Key_Save.h"
-#include "framework/persistence/Saves.h"
 #include "framework/services/ads/Ads.h"
 #include "game/menu/RoofUpgradeController.h"
-
-namespace {
-
-int Money() {
-    const Fenn::Saves::ItemInt* item = Fenn::Saves::Int.Find(Fenn::Key_Save::money);
-    return item ? item->Value() : 0;
-}
-
-}  // namespace
 
 void UpgradeRoofButton::Initialize(RoofUpgradeController* controller, int id) {
     if (RoofUpgradeController* old = roofUpgradeController.Get()) {
@@ -24,13 +10,10 @@ void UpgradeRoofButton::Initialize(RoofUpgradeController* controller, int id) {
     }
     roofUpgradeController = engine::Ref<RoofUpgradeController>(controller);
     parameter = id;
-    if (!text) {
-        if (auto* label = gameObject()->GetComponentInChildren<engine::Text>(true))
-            text = engine::Ref<engine::Text>(label);
-    }
+    FindPriceLabel();
     if (!controller) return;
     isAdMode = controller->AdOffered() && controller->AdUpgradeId() == id;
-    if (text) ShowPrice();
+    ShowPrice(controller->GetUpgradeCost(id));
     CheckPrice();
     controller->valueUpdated.Add(this, &UpgradeRoofButton::CheckPrice);
     controller->AdOfferChanged.Add(this, &UpgradeRoofButton::OnAdOfferChanged);
@@ -45,43 +28,16 @@ void UpgradeRoofButton::OnDestroy() {
     }
 }
 
-void UpgradeRoofButton::ShowPrice() {
-    const RoofUpgradeController* controller = roofUpgradeController.Get();
-    if (!text || !controller) return;
-    const int cost = controller->GetUpgradeCost(parameter);
-    text->SetText(std::to_string(cost));
-    text->SetColor(Money() < cost ? unaffordableColor : affordableColor);
-}
-
 void UpgradeRoofButton::CheckPrice() {
     const RoofUpgradeController* controller = roofUpgradeController.Get();
     if (!controller) return;
-    auto show = [](const engine::Ref<engine::GameObject>& object, bool value) {
-        if (object) object->SetActive(value);
-    };
+    PriceState state = PriceState::Priced;
     if (isAdMode) {
-        if (text) {
-            text->gameObject()->SetActive(true);
-            text->SetText("Free");
-            text->SetColor(engine::Color::white());
-        }
-        if (coinIcon && adSprite) coinIcon->SetSprite(adSprite);
-        show(checkMark, false);
-        show(shadow, false);
-        if (button()) button()->SetInteractable(true);
+        state = PriceState::Offered;
     } else if (controller->GetCurrentLevel(parameter) >= RoofUpgradeController::maxLevel) {
-        if (text) text->gameObject()->SetActive(false);
-        show(checkMark, true);
-        show(shadow, true);
-        if (button()) button()->SetInteractable(false);
-    } else {
-        if (coinIcon && coinSprite) coinIcon->SetSprite(coinSprite);
-        if (text) text->gameObject()->SetActive(true);
-        ShowPrice();
-        show(checkMark, false);
-        show(shadow, false);
-        if (button()) button()->SetInteractable(true);
+        state = PriceState::Complete;
     }
+    ShowState(state, state == PriceState::Priced ? controller->GetUpgradeCost(parameter) : 0);
 }
 
 void UpgradeRoofButton::OnAdOfferChanged(int id) {

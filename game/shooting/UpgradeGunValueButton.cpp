@@ -1,19 +1,11 @@
 #include "game/shooting/UpgradeGunValueButton.h"
 
-#include <string>
-
-#include "engine/ui/Button.h"
-#include "framework/persistence/Key_Save.h"
-#include "framework/persistence/Saves.h"
 #include "framework/services/ads/Ads.h"
 #include "game/shooting/GunUpgradeSystem.h"
 
 void UpgradeGunValueButton::Initialize() {
-    if (!text) {
-        if (auto* label = gameObject()->GetComponentInChildren<engine::Text>(true))
-            text = engine::Ref<engine::Text>(label);
-    }
-    if (text) ShowPrice();
+    FindPriceLabel();
+    ShowPrice(GetCost());
     CheckPrice();
     GunUpgradeSystem* gun = _gunUpgradeSystem.Get();
     if (subscribed_ || !gun) return;
@@ -36,21 +28,10 @@ int UpgradeGunValueButton::GetCost() const {
     return gun ? gun->GetUpgradeCost(parameter) : 0;
 }
 
-void UpgradeGunValueButton::ShowPrice() {
-    if (!text) return;
-    const int cost = GetCost();
-    text->SetText(std::to_string(cost));
-    text->SetColor(GunUpgradeSystem::Money() < cost ? unaffordableColor : affordableColor);
-}
-
-void UpgradeGunValueButton::SetFree() {
-    if (!text) return;
-    text->SetText("Free");
-    text->SetColor(engine::Color::white());
-}
+void UpgradeGunValueButton::SetFree() { ShowFree(); }
 
 void UpgradeGunValueButton::ReturnToNormal() {
-    ShowPrice();
+    ShowPrice(GetCost());
     if (coinIcon && coinSprite) coinIcon->SetSprite(coinSprite);
 }
 
@@ -60,29 +41,15 @@ void UpgradeGunValueButton::UpgradeFree() {
 
 void UpgradeGunValueButton::CheckPrice() {
     const GunUpgradeSystem* gun = _gunUpgradeSystem.Get();
-    auto show = [](const engine::Ref<engine::GameObject>& object, bool value) {
-        if (object) object->SetActive(value);
-    };
+    PriceState state = PriceState::Priced;
     if (isAdMode) {
-        if (text) text->gameObject()->SetActive(true);
-        SetFree();
-        if (coinIcon && adSprite) coinIcon->SetSprite(adSprite);
-        show(checkMark, false);
-        show(shadow, false);
-        if (button()) button()->SetInteractable(true);
+        state = PriceState::Offered;
     } else if (!gun || gun->CanUpgrade(parameter)) {
-        if (text) text->gameObject()->SetActive(false);
-        show(checkMark, true);
-        show(shadow, true);
-        if (button()) button()->SetInteractable(false);
-    } else {
-        if (coinIcon && coinSprite) coinIcon->SetSprite(coinSprite);
-        if (text) text->gameObject()->SetActive(true);
-        ShowPrice();
-        show(checkMark, false);
-        show(shadow, false);
-        if (button()) button()->SetInteractable(true);
+        // CanUpgrade is true when the parameter is complete.
+        state = PriceState::Complete;
     }
+    // The price is asked only where it is shown: a complete parameter has none.
+    ShowState(state, state == PriceState::Priced ? GetCost() : 0);
 }
 
 void UpgradeGunValueButton::OnClick() {
