@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/common/EngineTest.h"
@@ -121,6 +122,94 @@ TEST_F(Ragdolls, ATumblingPileIsTheSameBitForBitOnEveryRun) {
     Engine::ResetProcessState();
     const std::vector<uint32_t> second = TumblePile(driver);
     EXPECT_EQ(first, second);
+}
+
+// A walker as the game's zombies are built: a kinematic root with a solid chest, and a limb off to its
+// side with a kinematic body of its own and a disabled collider, sleeping until the walker falls.
+struct Walker {
+    Rigidbody* root = nullptr;
+    Rigidbody* limb = nullptr;
+    BoxCollider* limbBox = nullptr;
+};
+
+Walker MakeWalker() {
+    Walker w;
+    BoxCollider* chest = MakeBox("Chest", {-0.3f, 0.9f, -0.15f}, {0.3f, 1.5f, 0.15f});
+    w.root = chest->gameObject()->AddComponent<Rigidbody>();
+    w.root->isKinematic = true;
+    w.limbBox = MakeBox("Limb", {0.8f, 0.9f, -0.2f}, {1.2f, 1.3f, 0.2f}, chest->transform());
+    w.limbBox->SetEnabled(false);
+    w.limb = w.limbBox->gameObject()->AddComponent<Rigidbody>();
+    w.limb->isKinematic = true;
+    return w;
+}
+
+// Walks the root a metre along +z over 50 steps.
+void WalkAMetre(HeadlessDriver& driver, Rigidbody* root) {
+    for (int i = 0; i < 50; ++i) {
+        root->MovePosition(root->position() + Vector3(0, 0, 0.02f));
+        driver.Frame();
+    }
+}
+
+TEST_F(Ragdolls, ASleepingLimbIsFoundWhereItsWalkerTookItAsSoonAsItIsEnabled) {
+    const Walker w = MakeWalker();
+    Frames(1);
+    WalkAMetre(driver, w.root);
+    // Through the limb's place of now, stopping short of the chest.
+    const Ray across({5, 1.1f, 1}, {-1, 0, 0});
+    const float reach = 4.5f;
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast(across, hit, reach)) << "disabled: never found";
+
+    w.limbBox->SetEnabled(true);  // no step in between
+    ASSERT_TRUE(Physics::Raycast(across, hit, reach));
+    EXPECT_EQ(hit.collider, w.limbBox);
+    EXPECT_NEAR(hit.distance, 3.8f, 1e-4f);
+    std::vector<RaycastHit> hits;
+    EXPECT_EQ(Physics::RaycastAll(across, hits, reach), 1) << "listed once";
+    EXPECT_EQ(Physics::OverlapBox({1, 1.1f, 0}, {0.1f, 0.1f, 0.1f}).size(), 0u) << "not where it was built";
+    EXPECT_EQ(Physics::OverlapBox({1, 1.1f, 1}, {0.1f, 0.1f, 0.1f}).size(), 1u);
+
+    w.limbBox->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast(across, hit, reach)) << "disabled again before any step";
+    w.limbBox->SetEnabled(true);
+    Frames(1);
+    WalkAMetre(driver, w.root);
+    ASSERT_TRUE(Physics::Raycast(Ray({5, 1.1f, 2}, {-1, 0, 0}), hit, reach)) << "placed by the step, carried on";
+    EXPECT_EQ(hit.collider, w.limbBox);
+}
+
+TEST_F(Ragdolls, ALimbLeftAloneInTheLibraryStartsFromWhereItIsNow) {
+    // A ball hung by a fixed joint on the sleeping limb after the walk stays where it was hung.
+    const Walker w = MakeWalker();
+    Frames(1);
+    WalkAMetre(driver, w.root);
+    GameObject* ball = GameObject::Create("Ball");
+    ball->transform()->SetPosition({1, 0.5f, 1});
+    ball->AddComponent<SphereCollider>()->SetRadius(0.1f);
+    ball->AddComponent<Rigidbody>();
+    ball->AddComponent<FixedJoint>()->SetConnectedBody(w.limb);
+    Frames(50);
+    EXPECT_LT((ball->transform()->position() - Vector3(1, 0.5f, 1)).magnitude(), 0.05f);
+
+    // Moved by code, then by MovePosition alone: the turn given by code is kept.
+    GameObject* lone = GameObject::Create("Lone");
+    auto* body = lone->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    Frames(1);
+    lone->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    Frames(1);
+    body->MovePosition({0, 0, 3});
+    Frames(1);
+    EXPECT_EQ(lone->transform()->position(), Vector3(0, 0, 3));
+    EXPECT_LT(Vector3::Angle(lone->transform()->forward(), Vector3::right()), 0.1f);
+
+    // The walker falls: the limb becomes a tumbling part from its place of now.
+    w.limbBox->SetEnabled(true);
+    w.limb->isKinematic = false;
+    Frames(1);
+    EXPECT_LT((w.limb->position() - Vector3(1, 1.1f, 1)).magnitude(), 0.05f);
 }
 
 }  // namespace
