@@ -1,14 +1,27 @@
 #include "content/prefabs/TrapPrefabs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "content/prefabs/Layers.h"
 #include "content/prefabs/ModelParts.h"
+#include "content/prefabs/TrapEffects.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/traps/FlamethrowerTrap.h"
+#include "game/traps/FreezeTrap.h"
+#include "game/traps/MineTrap.h"
+#include "game/traps/SawHolder.h"
+#include "game/traps/SpringTrap.h"
+#include "game/traps/TeslaTrap.h"
 #include "game/traps/Trap.h"
+#include "game/traps/TrapAttackOnCollide.h"
 #include "game/traps/TrapData.h"
+#include "game/traps/TrapNoAttack.h"
+#include "game/traps/TrapWithTicks.h"
+#include "game/traps/VapetubeTrap.h"
 
 namespace content {
 
@@ -16,6 +29,8 @@ using engine::Color;
 using engine::PrimitiveType;
 using engine::Transform;
 using engine::Vector3;
+using GameAssets::Scripts::Traps::SawHolder;
+using GameAssets::Scripts::Traps::TrapAttackOnCollide;
 using parts::Box;
 using parts::Solid;
 
@@ -80,10 +95,8 @@ void Figure(Transform* model, const TrapData& type, int grade, Vector3 at) {
         Solid(model, "Bubble", PrimitiveType::Sphere, at + Vector3(0.08f, 0.05f, -0.1f),
               Vector3(0.1f, 0.1f, 0.1f) * grow, tone);
     } else if (kind == "TrapNoAttack") {
-        Solid(model, "Blade", PrimitiveType::Cylinder, at + Vector3(0, 0, -0.12f),
-              Vector3(0.38f, 0.02f, 0.38f) * grow, kSteel);
-        Solid(model, "Hub", PrimitiveType::Cylinder, at + Vector3(0, 0, -0.14f), Vector3(0.1f, 0.04f, 0.1f),
-              tone);
+        // The blades themselves spin: AddBehaviour gives them with their cutting volumes.
+        Box(model, "Mount", at + Vector3(0, 0, -0.06f), Vector3(0.14f, 0.14f, 0.14f) * grow, tone);
     } else {
         // Spikes, nails and crushers: a row of points.
         for (int spike = 0; spike < 3 + grade; ++spike) {
@@ -95,6 +108,89 @@ void Figure(Transform* model, const TrapData& type, int grade, Vector3 at) {
     for (int star = 0; star < grade; ++star)
         Box(model, "Star", at + Vector3(-0.15f + 0.1f * star, 0.18f, -0.06f), {0.06f, 0.06f, 0.04f},
             kGoldTrim);
+}
+
+// A trigger on the default layer, so zombies (which pass through the grid's layer) touch it.
+TrapAttackOnCollide* ContactVolume(Transform* model, const char* name, Vector3 at) {
+    engine::GameObject* volume = engine::GameObject::Create(name, model);
+    volume->transform()->SetLocalPosition(at + Vector3(0, 0, -0.2f));
+    auto* box = volume->AddComponent<engine::BoxCollider>();
+    box->SetSize({0.45f, 0.45f, 0.6f});
+    box->isTrigger = true;
+    return volume->AddComponent<TrapAttackOnCollide>();
+}
+
+// A saw: its spinning blade in the model and, beside it, the still volume that cuts.
+void Saw(Transform* model, SawHolder* holder, Vector3 at, int grade) {
+    const float grow = 1.0f + 0.15f * static_cast<float>(grade);
+    engine::GameObject* blade = engine::GameObject::Create("Saw", model);
+    blade->transform()->SetLocalPosition(at + Vector3(0, 0, -0.14f));
+    // Three teeth boxes on a disc read as a saw even while it turns.
+    Solid(blade->transform(), "Disc", PrimitiveType::Cylinder, Vector3::zero(),
+          Vector3(0.4f, 0.02f, 0.4f) * grow, kSteel)
+        ->transform()
+        ->SetLocalRotation(engine::Quaternion::Euler(90, 0, 0));
+    for (int tooth = 0; tooth < 3 + grade; ++tooth) {
+        const float angle = 6.2831853f * static_cast<float>(tooth) / static_cast<float>(3 + grade);
+        Box(blade->transform(), "Tooth", Vector3(std::cos(angle), std::sin(angle), 0) * 0.2f * grow,
+            {0.07f, 0.07f, 0.05f}, kDark);
+    }
+    holder->blades.emplace_back(blade->transform());
+    holder->saws.emplace_back(ContactVolume(model, "SawEdge", at));
+}
+
+// The kind's behaviour with its template settings: sound, effects, bolts, saws.
+void AddBehaviour(engine::GameObject* root, const TrapData& type, int grade) {
+    namespace traps = GameAssets::Scripts::Traps;
+    Transform* model = root->transform()->GetChild(0);
+    const Vector3 anchor(0, 0, kOut - 0.3f);
+    const std::string& kind = type.kind;
+    if (kind == "FreezeTrap") {
+        auto* trap = root->AddComponent<traps::FreezeTrap>();
+        trap->_effects = trapfx::Burst(root->transform(), "Frost", anchor, {0.75f, 0.95f, 1.0f, 0.9f}, 0.35f,
+                                       1.8f, traps::FreezeTrap::effectSeconds);
+    } else if (kind == "VapetubeTrap") {
+        auto* trap = root->AddComponent<traps::VapetubeTrap>();
+        trap->soundKey = "trap";
+        trap->_effects =
+            trapfx::Burst(root->transform(), "Vapour", anchor + Vector3(0, 0.25f, 0),
+                          {0.5f, 0.95f, 0.3f, 0.7f}, 0.45f, 1.2f, traps::VapetubeTrap::effectSeconds);
+    } else if (kind == "TrapWithTicks") {
+        auto* trap = root->AddComponent<traps::TrapWithTicks>();
+        trap->_effects =
+            trapfx::Burst(root->transform(), "Bubbles", anchor + Vector3(0.25f, 0.25f, 0.2f),
+                          {0.45f, 0.9f, 0.25f, 0.8f}, 0.3f, 1.0f, traps::TrapWithTicks::effectSeconds);
+    } else if (kind == "FlamethrowerTrap") {
+        auto* trap = root->AddComponent<traps::FlamethrowerTrap>();
+        trap->_effects = trapfx::FlameJet(root->transform(), traps::FlamethrowerTrap::CalculateOffsets(grade),
+                                          kOut - 0.25f);
+    } else if (kind == "TeslaTrap") {
+        auto* trap = root->AddComponent<traps::TeslaTrap>();
+        trap->soundKey = "zap";
+        trap->bolt = trapfx::Bolt();
+        trap->spawnPos = {0, 0, kOut - 0.5f};
+    } else if (kind == "SpringTrap") {
+        auto* trap = root->AddComponent<traps::SpringTrap>();
+        trap->_effects = trapfx::Burst(root->transform(), "Release", anchor, {1.0f, 0.85f, 0.3f, 0.9f}, 0.3f,
+                                       2.0f, traps::SpringTrap::lifeAfterUse);
+    } else if (kind == "MineTrap") {
+        // Its own box is the fuse: on the default layer zombies set it off.
+        root->layer = 0;
+        auto* trap = root->AddComponent<traps::MineTrap>();
+        trap->effect = trapfx::Burst(root->transform(), "Blast", anchor, {1.0f, 0.5f, 0.1f, 0.9f},
+                                     type.index == 15 ? 1.1f : 0.8f, 1.6f, traps::MineTrap::lifeAfterBlast);
+    } else if (kind == "TrapNoAttack") {
+        auto* trap = root->AddComponent<traps::TrapNoAttack>();
+        auto* holder = model->gameObject()->AddComponent<SawHolder>();
+        // The buzzsaw's guard cuts too, on the zombies that slip between its blades.
+        if (type.index == traps::TrapNoAttack::extraVolumeType)
+            ContactVolume(model, "Guard", {0.25f, 0, kOut});
+        for (const engine::Vector2Int& cell : type.shape)
+            Saw(model, holder, {cell.x * 0.5f, cell.y * 0.5f, kOut - 0.03f}, grade);
+        (void)trap;
+    } else {
+        root->AddComponent<traps::Trap>()->soundKey = "trap";
+    }
 }
 
 }  // namespace
@@ -117,8 +213,7 @@ engine::Prefab TrapTemplate(const TrapData& type, int grade) {
             box->SetCenter({maxX / 2, maxY / 2, kOut - 0.2f});
             box->SetSize({maxX + 0.5f, maxY + 0.5f, 0.4f});
             box->isTrigger = true;
-            auto* trap = root->AddComponent<GameAssets::Scripts::Traps::Trap>();
-            trap->soundKey = "trap";
+            AddBehaviour(root, *data, grade);
             return root;
         });
 }

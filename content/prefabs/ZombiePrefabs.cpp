@@ -162,6 +162,8 @@ HealthBar* BossBar(Transform* zombie) {
 engine::Prefab ZombieTemplate() {
     return engine::Prefab("Zombie", [] {
         GameObject* zombie = GameObject::Create("Zombie");
+        // Mines and saws know a zombie by its tag.
+        zombie->tag = "Enemy";
         zombie->layer = layers::kZombie;
         auto* body = zombie->AddComponent<Rigidbody>();
         body->constraints = RigidbodyConstraints::FreezeRotation;

@@ -1,5 +1,7 @@
 #include "game/traps/Trap.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
@@ -9,14 +11,16 @@
 #include "game/traps/HorizontalCardHolder.h"
 #include "game/traps/ShopWindow.h"
 #include "game/traps/TrapData.h"
+#include "game/traps/TrapStats.h"
 #include "game/zombies/Enemy.h"
 #include "game/zombies/EnemySpawner.h"
+#include "game/zombies/Health.h"
 
 namespace GameAssets::Scripts::Traps {
 
-namespace {
-float BonusFactor(int id) { return 1.0f + static_cast<float>(RoofUpgradeController::Bonus(id)) / 100.0f; }
-}  // namespace
+float Trap::BonusFactor(int id) {
+    return 1.0f + static_cast<float>(RoofUpgradeController::Bonus(id)) / 100.0f;
+}
 
 void Trap::Initialize(const TrapData& data, GridSystem* gridSystem, engine::Vector2Int startCell, int grade,
                       HorizontalCardHolder* horizontalCardHolder, engine::Camera* camera) {
@@ -35,6 +39,7 @@ void Trap::Initialize(const TrapData& data, GridSystem* gridSystem, engine::Vect
     ShopWindow::onShopClose->Add(this, &Trap::OnStageEnd);
     active_ = false;
     placed_ = true;
+    Fenn::TrapStats::CountPlaced(index);
     StartCoroutine(AttackRoutine());
 }
 
@@ -52,24 +57,57 @@ engine::Routine Trap::AttackRoutine() {
     }
 }
 
-int Trap::HitCells(float damage) {
+void Trap::DealDamage(Enemy* enemy, float damage) {
+    // A dead zombie takes nothing, and a fatal hit counts only the health that was left.
+    if (!enemy->IsDead() && enemy->health()) {
+        Fenn::TrapStats::AddDamage(index, _grade, std::min(damage, enemy->health()->CurrentHP()));
+    }
+    enemy->TakeDamage(damage);
+}
+
+void Trap::OverlapCell(engine::Vector2Int cell) {
+    overlaps_.clear();
     GridSystem* grid = _gridSystem.Get();
-    if (!grid) return 0;
+    if (!grid) return;
     const float half = grid->TileSize() / 2.0f;
+    const engine::Vector3 p = grid->GetWorldPosition(cell);
+    engine::Physics::OverlapBox({p.x, p.y, p.z - 0.5f}, {half, half, half}, overlaps_);
+}
+
+void Trap::OverlapAroundAnchor() {
+    overlaps_.clear();
+    GridSystem* grid = _gridSystem.Get();
+    if (!grid) return;
+    const float half = 1.5f * grid->TileSize();
+    const engine::Vector3 p = grid->GetWorldPosition(_startCell);
+    engine::Physics::OverlapBox({p.x, p.y, p.z - 0.5f}, {half, half, half}, overlaps_);
+}
+
+int Trap::HitCells(float damage) {
     int hits = 0;
     for (const engine::Vector2Int& offset : _cells) {
-        const engine::Vector3 p = grid->GetWorldPosition(_startCell + offset);
-        engine::Physics::OverlapBox({p.x, p.y, p.z - 0.5f}, {half, half, half}, overlaps_);
+        OverlapCell(_startCell + offset);
         for (engine::Collider* collider : overlaps_) {
             if (hits >= maxHitsPerAttack) break;
             Enemy* enemy = collider->gameObject()->GetComponent<Enemy>();
             if (!enemy) continue;
-            enemy->TakeDamage(damage);
+            DealDamage(enemy, damage);
             EnemyEffect(enemy);
             ++hits;
         }
     }
     return hits;
+}
+
+void Trap::Flash(engine::GameObject* effect, float seconds) {
+    if (!effect || effect->activeSelf()) return;
+    effect->SetActive(true);
+    StartCoroutine(HideLater(engine::Ref<engine::GameObject>(effect), seconds));
+}
+
+engine::Routine Trap::HideLater(engine::Ref<engine::GameObject> effect, float seconds) {
+    co_await engine::Wait::Seconds(seconds);
+    if (effect) effect->SetActive(false);
 }
 
 void Trap::Attack() {
@@ -85,6 +123,7 @@ bool Trap::CanMerge(int indexMerge, int grade) const {
 void Trap::Merge() {
     if (_grade <= 1) ++_grade;
     _damage = GradeDamage() * BonusFactor(allTrapsBonus);
+    Fenn::TrapStats::CountMerged(index);
     SwapModel();
 }
 

@@ -24,6 +24,9 @@ public:
     // Roof upgrades that raise trap damage, in percent.
     static constexpr int allTrapsBonus = 8;
     static constexpr int areaBonus = 9;
+    static constexpr int fireBonus = 4;
+    static constexpr int tickBonus = 6;
+    static constexpr int lightningBonus = 7;
     static constexpr int maxHitsPerAttack = 5;
 
     // Set by the template.
@@ -57,8 +60,22 @@ public:
 
     void OnDestroy() override;
 
+    // A saw's contact: one hit of the trap's damage with the area bonus.
+    void Cut(Enemy* enemy) { DealDamage(enemy, _damage * BonusFactor(areaBonus)); }
+
+    // ×(1 + roof bonus id ÷ 100).
+    static float BonusFactor(int id);
+
 protected:
     float GradeDamage() const;
+    // One hit: the zombie takes the damage, and the run's counters hear what it really lost.
+    void DealDamage(Enemy* enemy, float damage);
+    // The colliders overlapping one cell's box, into overlaps_.
+    void OverlapCell(engine::Vector2Int cell);
+    // The colliders overlapping the 3 × 3 cells around the anchor, into overlaps_.
+    void OverlapAroundAnchor();
+    // Shows an effect object and hides it again after its time, once per showing.
+    void Flash(engine::GameObject* effect, float seconds);
     // The model of the new grade: the first child of the grade's template replaces the first child.
     void SwapModel();
     // Hits the enemies on every cell of the footprint, at most maxHitsPerAttack; returns the hits.
@@ -67,6 +84,8 @@ protected:
     std::vector<engine::Collider*> overlaps_;
 
 private:
+    engine::Routine HideLater(engine::Ref<engine::GameObject> effect, float seconds);
+
     bool active_ = false;
     bool placed_ = false;
 };
