@@ -13,6 +13,7 @@
 #include "game/menu/Sound.h"
 #include "game/shooting/TapInputController.h"
 #include "game/traps/ShopController.h"
+#include "game/traps/TrapStats.h"
 #include "game/zombies/EnemySpawner.h"
 
 namespace {
@@ -37,6 +38,7 @@ void LevelController::StartGame() {
     if (randomMover) randomMover->InterruptMovement();
     if (HealthController* health = HealthController::Instance->Get()) health->ResetHealth();
     if (MoneyController* money = MoneyController::Instance->Get()) money->ResetMoney();
+    Fenn::TrapStats::ResetRun();
     if (cameraController) {
         cameraController->SetInitialPosition([this] {
             if (UICanvas) UICanvas->SetActive(true);

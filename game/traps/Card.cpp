@@ -18,6 +18,7 @@
 #include "game/traps/HorizontalCardHolder.h"
 #include "game/traps/Trap.h"
 #include "game/traps/TrapData.h"
+#include "game/traps/TrapStats.h"
 
 using GameAssets::Scripts::Traps::Trap;
 
@@ -194,6 +195,7 @@ void Card::SellCard() {
     if (spent_) return;
     Tap();
     if (MoneyController* money = MoneyController::Instance->Get()) money->AddMoney(Refund());
+    if (_selectedTrap) Fenn::TrapStats::CountSold(_selectedTrap->index);
     CleanupAndDestroy();
 }
 
