@@ -14,11 +14,13 @@
 #include "game/battle/MoneyController.h"
 #include "game/battle/SavedFlag.h"
 #include "game/menu/Sound.h"
+#include "game/traps/CardVisual.h"
 #include "game/traps/GridSystem.h"
 #include "game/traps/HorizontalCardHolder.h"
 #include "game/traps/Trap.h"
 #include "game/traps/TrapData.h"
 #include "game/traps/TrapStats.h"
+#include "game/traps/VisualCardsHandler.h"
 
 using GameAssets::Scripts::Traps::Trap;
 
@@ -39,6 +41,65 @@ void Card::Initialize(const TrapData& trapData, GridSystem* gridSystem, engine::
     grade_ = trapData.index == 1 || trapData.index == 15 ? 0 : std::min(grade, trapData.MaxGrade());
     _startCell = {0, 0};
     active_ = true;
+    CreateFace();
+}
+
+void Card::CreateFace() {
+    if (!faceTemplate || _cardVisual) return;
+    VisualCardsHandler* layer = VisualCardsHandler::instance->Get();
+    engine::GameObject* face = engine::Instantiate(faceTemplate, layer ? layer->transform() : transform());
+    CardVisual* visual = face ? face->GetComponent<CardVisual>() : nullptr;
+    if (!visual) return;
+    _cardVisual = engine::Ref<CardVisual>(visual);
+    visual->Initialize(this, *_selectedTrap);
+    face->SetActive(gameObject()->activeInHierarchy());
+}
+
+void Card::OnEnable() {
+    if (CardVisual* face = _cardVisual.Get()) face->gameObject()->SetActive(true);
+}
+
+void Card::OnDisable() {
+    if (CardVisual* face = _cardVisual.Get()) face->gameObject()->SetActive(false);
+}
+
+void Card::OnDestroy() {
+    if (CardVisual* face = _cardVisual.Get()) engine::Object::Destroy(face->gameObject());
+}
+
+namespace {
+
+engine::Transform* Slot(const engine::Transform* card) {
+    engine::Transform* slot = card->parent();
+    return slot && slot->gameObject()->CompareTag("Slot") ? slot : nullptr;
+}
+
+}  // namespace
+
+int Card::ParentIndex() const {
+    engine::Transform* slot = Slot(transform());
+    if (!slot || !slot->parent()) return 0;
+    int position = 0;
+    for (int i = 0; i < slot->parent()->childCount(); ++i) {
+        engine::Transform* sibling = slot->parent()->GetChild(i);
+        if (sibling == slot) return position;
+        position += sibling->gameObject()->CompareTag("Slot");
+    }
+    return 0;
+}
+
+int Card::SiblingAmount() const {
+    engine::Transform* slot = Slot(transform());
+    if (!slot || !slot->parent()) return 0;
+    int slots = 0;
+    for (int i = 0; i < slot->parent()->childCount(); ++i)
+        slots += slot->parent()->GetChild(i)->gameObject()->CompareTag("Slot");
+    return slots - 1;
+}
+
+float Card::NormalizedPosition() const {
+    const int gaps = SiblingAmount();
+    return gaps > 0 ? static_cast<float>(ParentIndex()) / static_cast<float>(gaps) : 0.0f;
 }
 
 bool Card::PointerInside() const {
@@ -63,6 +124,7 @@ void Card::Update() {
     }
     transform()->SetPosition(engine::Input::mousePosition() - _offset);
     UpdateTrapPosition();
+    if (CardVisual* face = _cardVisual.Get()) face->UpdateTooltipVisibility(IsOverTrashBinUI());
     if (engine::Input::GetMouseButtonUp(0)) EndDrag();
 }
 
@@ -116,6 +178,7 @@ void Card::UpdateTrapPosition() {
 
 void Card::EndDrag() {
     isDragging = wasDragged = false;
+    if (CardVisual* face = _cardVisual.Get()) face->UpdateTooltipVisibility(false);
     if (IsOverTrashBinUI()) {
         SellCard();
         return;
@@ -130,6 +193,7 @@ void Card::CancelDrag() {
     isDragging = wasDragged = false;
     _isValidPlacement = false;
     _canMerge = false;
+    if (CardVisual* face = _cardVisual.Get()) face->UpdateTooltipVisibility(false);
     if (GridSystem* grid = grid_.Get()) grid->ResetGridHighlight();
     PointerUpEvent.Invoke(this);
 }

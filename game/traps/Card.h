@@ -5,11 +5,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/ProcessState.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RaycastResult.h"
+#include "game/traps/CardVisual.h"
 
 class GridSystem;
 class HorizontalCardHolder;
@@ -37,6 +39,9 @@ public:
     engine::Event<Card*> BeginDragEvent;
     engine::Event<Card*, bool> EndDragEvent;
 
+    // The face drawn for this card under the card faces' layer (set by the card template).
+    engine::Prefab faceTemplate;
+
     bool isDragging = false;
     bool wasDragged = false;
 
@@ -46,6 +51,13 @@ public:
     const TrapData* SelectedTrap() const { return _selectedTrap; }
     engine::Vector2Int StartCell() const { return _startCell; }
     bool CanMergeNow() const { return _canMerge; }
+    CardVisual* Visual() const { return _cardVisual.Get(); }
+
+    // The card's place in the hand: its slot among the hand's slots, the number of gaps between them,
+    // and the place as a fraction of the row. All 0 outside a slot.
+    int ParentIndex() const;
+    int SiblingAmount() const;
+    float NormalizedPosition() const;
 
     void Initialize(const TrapData& trapData, GridSystem* gridSystem, engine::Camera* cam, int grade,
                     HorizontalCardHolder* horizontalCardHolder);
@@ -65,14 +77,19 @@ public:
     static int Price(const TrapData& trap, int grade);
 
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     void OnApplicationFocus(bool focused) override;
 
 private:
     bool PointerInside() const;
+    void CreateFace();
 
     engine::Ref<GridSystem> grid_;
     engine::Ref<engine::Camera> _camera;
     engine::Ref<HorizontalCardHolder> _horizontalCardHolder;
+    engine::Ref<CardVisual> _cardVisual;
     const TrapData* _selectedTrap = nullptr;
     engine::Vector2Int _startCell{0, 0};
     bool _isValidPlacement = false;

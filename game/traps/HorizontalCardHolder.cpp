@@ -6,12 +6,14 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/RectTransform.h"
 #include "game/traps/Card.h"
 #include "game/traps/GridSystem.h"
-#include "game/traps/ShopCard.h"
 #include "game/traps/Trap.h"
 #include "game/traps/TrapDataDatabase.h"
 
@@ -44,12 +46,52 @@ Card* HorizontalCardHolder::AddCard(int index, int grade) {
     card->EndDragEvent.Add(this, &HorizontalCardHolder::EndDrag);
     card->PointerUpEvent.Add(this, &HorizontalCardHolder::UpPointer);
     card->Initialize(*trap, gridSystem.Get(), _camera.Get(), grade, this);
-    // The same face as in the shop, priced as the shop would price it, without a buy button.
-    if (auto* drawn = face->GetComponent<GameAssets::Scripts::Shop::ShopCard>())
-        drawn->Initialize(*trap, card->GetGrade(), Card::Price(*trap, card->GetGrade()), false);
     cards.push_back(engine::Ref<Card>(card));
     Layout();
     return card;
+}
+
+Card* HorizontalCardHolder::AddCardAndSelect(int index, int grade) {
+    Card* card = AddCard(index, grade);
+    if (!card) return nullptr;
+    card->transform()->SetPosition(engine::Input::mousePosition());
+    card->BeginDrag();
+    return card;
+}
+
+void HorizontalCardHolder::Update() {
+    // Taps on the grid pick traps up between days only: a paused game or a drag under way takes none.
+    if (!engine::Input::GetMouseButtonDown(0) || engine::Time::timeScale <= 0.0f) return;
+    for (const engine::Ref<Card>& card : cards) {
+        if (card && card->isDragging) return;
+    }
+    if (Trap* trap = TappedTrap()) PickUp(trap);
+}
+
+Trap* HorizontalCardHolder::TappedTrap() const {
+    if (!_camera) return nullptr;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(_camera->ScreenPointToRay(engine::Input::mousePosition()), hit))
+        return nullptr;
+    Trap* trap = hit.collider ? hit.collider->gameObject()->GetComponentInParent<Trap>() : nullptr;
+    // Only the hand's own placed traps.
+    for (const engine::Ref<Trap>& placed : traps) {
+        if (placed.Get() == trap) return trap;
+    }
+    return nullptr;
+}
+
+bool HorizontalCardHolder::PickUp(Trap* trap) {
+    if (!trap || trap->Active()) return false;
+    const int index = trap->index;
+    const int grade = trap->_grade;
+    std::erase_if(traps, [trap](const engine::Ref<Trap>& placed) { return !placed || placed.Get() == trap; });
+    // Its cells are free before the card's first look at the grid.
+    if (GridSystem* grid = gridSystem.Get()) grid->MarkAreaFree(trap->_startCell, trap->_cells);
+    trap->StopAllCoroutines();
+    engine::Object::Destroy(trap->gameObject());
+    AddCardAndSelect(index, grade);
+    return true;
 }
 
 void HorizontalCardHolder::RemoveCard(Card* card) {
@@ -91,16 +133,21 @@ void HorizontalCardHolder::CancelDrags() {
 }
 
 void HorizontalCardHolder::Layout() {
-    // The slots sit side by side, centred on the hand.
+    // The slots sit side by side, centred on the hand; a row wider than the hand closes up so the cards
+    // overlap rather than run off its ends.
     int live = 0;
     for (int i = 0; i < transform()->childCount(); ++i)
         live += transform()->GetChild(i)->gameObject()->CompareTag("Slot");
+    const auto* area = dynamic_cast<const engine::RectTransform*>(transform());
+    const float room = area ? area->rect().width - slotWidth : 0.0f;
+    const float step =
+        live > 1 && room > 0.0f ? std::min(slotWidth, room / static_cast<float>(live - 1)) : slotWidth;
     int position = 0;
     for (int i = 0; i < transform()->childCount(); ++i) {
         engine::Transform* slot = transform()->GetChild(i);
         if (!slot->gameObject()->CompareTag("Slot")) continue;
         auto* rect = dynamic_cast<engine::RectTransform*>(slot);
-        if (rect) rect->SetAnchoredPosition({(position - (live - 1) * 0.5f) * slotWidth, 0.0f});
+        if (rect) rect->SetAnchoredPosition({(position - (live - 1) * 0.5f) * step, 0.0f});
         ++position;
     }
 }

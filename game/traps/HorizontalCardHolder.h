@@ -39,10 +39,16 @@ public:
     std::vector<engine::Ref<Card>> cards;
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
     // A bought card joins the hand as its last slot; an unknown type is refused with a log line.
     Card* AddCard(int index, int grade);
+    // The same with the card under the pointer, already being dragged (a placed trap picked up).
+    Card* AddCardAndSelect(int index, int grade);
+    // A placed trap tapped between days goes back to the hand as a card being dragged, freeing its
+    // cells; a trap locked for the wave stays. False when it stays.
+    bool PickUp(GameAssets::Scripts::Traps::Trap* trap);
     void RemoveCard(Card* card);
     void AddTrap(GameAssets::Scripts::Traps::Trap* trap);
     // Cancels a drag under way (a window opened over the hand).
@@ -55,4 +61,6 @@ private:
     void EndDrag(Card* card, bool valid);
     void UpPointer(Card* card);
     void Layout();
+    // The placed trap under a tap of this frame, if any.
+    GameAssets::Scripts::Traps::Trap* TappedTrap() const;
 };

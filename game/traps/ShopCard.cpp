@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -26,17 +27,21 @@ const T* At(const std::vector<T>& list, int position) {
     return position >= 0 && position < static_cast<int>(list.size()) ? &list[position] : nullptr;
 }
 
-void Anchor(engine::Text* text, engine::Vector2 position) {
-    if (auto* rect = text->gameObject()->GetComponent<engine::RectTransform>())
-        rect->SetAnchoredPosition(position);
-}
-
 }  // namespace
 
 std::string ShopCard::PowerText(const TrapData& trapData, int grade) {
     const float* damage = At(trapData.damage, grade);
-    // Four significant digits: 25 every 2 s reads 12.5, 8 every 1.2 s reads 6.667.
-    return fmt::format("Power: {:.4g}", (damage ? *damage : 0.0f) / trapData.attackSpeed);
+    const float perHit = damage ? *damage : 0.0f;
+    // A type without a rhythm shows the damage of its one blow.
+    const float power = trapData.attackSpeed > 0.0f ? perHit / trapData.attackSpeed : perHit;
+    return "Power: " + PowerNumber(power);
+}
+
+std::string ShopCard::PowerNumber(float power) {
+    // One decimal at most, none when it is a whole number: 8 every 1.2 s reads 6.7, 25 every 2 s 12.5.
+    const float tenths = std::round(power * 10.0f);
+    if (std::fmod(tenths, 10.0f) == 0.0f) return fmt::format("{:.0f}", tenths / 10.0f);
+    return fmt::format("{:.1f}", tenths / 10.0f);
 }
 
 void ShopCard::Initialize(const TrapData& trapData, int gotGrade, int cost, bool shop) {
@@ -65,13 +70,14 @@ void ShopCard::Initialize(const TrapData& trapData, int gotGrade, int cost, bool
         // Without its icon the element shows nothing rather than a blank square.
         elementImage->SetColor(engine::Color(1, 1, 1, elementImage->sprite() ? 1.0f : 0.0f));
     }
-    if (nameText) {
-        nameText->SetText(trapData.name);
-        Anchor(nameText.Get(), {0.0f, 158.0f});
-    }
-    if (damageText) {
-        damageText->SetText(PowerText(trapData, grade));
-        Anchor(damageText.Get(), {20.0f, -145.0f});
+    if (nameText) nameText->SetText(trapData.name);
+    if (damageText) damageText->SetText(PowerText(trapData, grade));
+    ShowStars(noStars ? 0 : grade + 1);
+}
+
+void ShopCard::ShowStars(int count) {
+    for (int i = 0; i < static_cast<int>(gradeStars.size()); ++i) {
+        if (gradeStars[i]) gradeStars[i]->gameObject()->SetActive(i < count);
     }
 }
 
@@ -80,14 +86,9 @@ void ShopCard::InitializeGold(int reward, ShopWindow* window) {
     if (trapImage) trapImage->SetSprite(goldSprite);
     if (compositionImage) compositionImage->gameObject()->SetActive(false);
     if (background) background->SetSprite(goldCard);
-    if (nameText) {
-        nameText->SetText("BONUS");
-        Anchor(nameText.Get(), {0.0f, 150.0f});
-    }
-    if (damageText) {
-        damageText->SetText(fmt::format("+{}", reward));
-        Anchor(damageText.Get(), {0.0f, -145.0f});
-    }
+    if (nameText) nameText->SetText("BONUS");
+    if (damageText) damageText->SetText(fmt::format("+{}", reward));
+    ShowStars(0);
     if (elementImage) elementImage->SetColor(engine::Color(1, 1, 1, 0));
     if (buyCardGameplay) buyCardGameplay->InitializeGold(reward, window);
 }

@@ -27,6 +27,8 @@ public:
     engine::Ref<engine::Text> damageText;
     engine::Ref<engine::Image> elementImage;
     engine::Ref<engine::Image> background;
+    // One star per grade reached (grade 0 shows one); none on the star-less types and the bonus card.
+    std::vector<engine::Ref<engine::Image>> gradeStars;
     std::vector<std::shared_ptr<engine::Sprite>> cardSprites;
     std::vector<std::shared_ptr<engine::Sprite>> cardNoStarSprites;
     std::shared_ptr<engine::Sprite> goldSprite;
@@ -43,10 +45,14 @@ public:
     void InitializeGold(int reward, ShopWindow* window);
     void OfferForAd();
 
-    // "Power: " and the damage per second of the grade, shortest form.
+    // "Power: " and the damage per second of the grade, as a player reads it.
     static std::string PowerText(const TrapData& trapData, int grade);
+    // At most one decimal, none for a whole number.
+    static std::string PowerNumber(float power);
 
 private:
+    void ShowStars(int count);
+
     bool _bought = false;
     bool _gold = false;
     int _cost = 0;

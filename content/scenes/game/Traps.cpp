@@ -7,6 +7,7 @@
 #include "content/prefabs/Layers.h"
 #include "content/prefabs/TrapPrefabs.h"
 #include "content/scenes/UiParts.h"
+#include "content/scenes/game/CardFaces.h"
 #include "content/scenes/game/UiStyle.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -28,6 +29,7 @@
 #include "game/traps/ShopController.h"
 #include "game/traps/ShopWindow.h"
 #include "game/traps/TrapDataDatabase.h"
+#include "game/traps/VisualCardsHandler.h"
 #include "game/zombies/TierProbabilitiesDatabase.h"
 
 namespace content::game {
@@ -42,10 +44,6 @@ using ui::Rect;
 
 namespace {
 
-const Color kCard(0.95f, 0.88f, 0.72f, 1.0f);
-const Color kCardText(0.25f, 0.16f, 0.1f, 1.0f);
-constexpr Vector2 kCardSize{250.0f, 350.0f};
-
 std::shared_ptr<TrapDataDatabase> LoadCatalogue() {
     auto catalogue = std::make_shared<TrapDataDatabase>();
     if (!Fenn::DataAssets::Load(*catalogue, ContentFolder() / "data"))
@@ -54,48 +52,21 @@ std::shared_ptr<TrapDataDatabase> LoadCatalogue() {
     return catalogue;
 }
 
-// A card's face: the picture, the name, the power and the element, drawn by ShopCard.
-ShopCard* CardFace(RectTransform* card, float scale) {
-    Image* background = Panel(card, "panel", kCard);
-    auto* face = card->gameObject()->AddComponent<ShopCard>();
-    face->background = Ref<Image>(background);
-    Image* picture =
-        Panel(Rect(card, "Picture", {0.5f, 0.5f}, {0.0f, 30.0f * scale}, Vector2(150, 130) * scale), nullptr,
-              Color(0.55f, 0.42f, 0.3f, 1.0f));
-    picture->raycastTarget = false;
-    face->trapImage = Ref<Image>(picture);
-    Text* name = Label(Rect(card, "Name", {0.5f, 0.5f}, {}, Vector2(240, 60) * scale), "Name Text", "",
-                       static_cast<int>(40 * scale), kCardText);
-    name->fontStyle = FontStyle::Bold;
-    style::Fit(name, static_cast<int>(40 * scale));
-    face->nameText = Ref<Text>(name);
-    Text* power = Label(Rect(card, "Power", {0.5f, 0.5f}, {}, Vector2(240, 50) * scale), "Power Text", "",
-                        static_cast<int>(32 * scale), kCardText);
-    style::Fit(power, static_cast<int>(32 * scale));
-    face->damageText = Ref<Text>(power);
-    Image* element =
-        Panel(Rect(card, "Element", {0.0f, 1.0f}, Vector2(40, -40) * scale, Vector2(56, 56) * scale), nullptr,
-              Color::white());
-    element->raycastTarget = false;
-    face->elementImage = Ref<Image>(element);
-    return face;
-}
-
-// The hand's card: the face at a smaller size, picked up by the drag.
+// The hand's card: an invisible rectangle in its slot, picked up by the drag; its face lives on the
+// card faces' layer and follows it.
 Prefab HandCardTemplate() {
     return Prefab("Hand Card", [] {
         GameObject* go = GameObject::Create("Card");
-        auto* rect = go->AddComponent<RectTransform>();
-        rect->SetSizeDelta({HorizontalCardHolder::slotWidth, HorizontalCardHolder::slotWidth * 1.4f});
-        CardFace(rect, 0.75f)->background->raycastTarget = false;
-        go->AddComponent<Card>();
+        const Vector2 size{HorizontalCardHolder::slotWidth, HorizontalCardHolder::slotWidth * 1.4f};
+        go->AddComponent<RectTransform>()->SetSizeDelta(size);
+        go->AddComponent<Card>()->faceTemplate = HandCardFaceTemplate(size);
         return go;
     });
 }
 
 void BuildShopCard(ShopWindow* shop, RectTransform* body, int slot, HorizontalCardHolder* hand) {
     RectTransform* card =
-        Rect(body, "Card " + std::to_string(slot), {0.5f, 0.5f}, {(slot - 1) * 290.0f, 40.0f}, kCardSize);
+        Rect(body, "Card " + std::to_string(slot), {0.5f, 0.5f}, {(slot - 1) * 290.0f, 40.0f}, kCardFaceSize);
     ShopCard* face = CardFace(card, 1.0f);
     RectTransform* buyRect = Rect(card, "Buy", {0.5f, 0.0f}, {0.0f, -70.0f}, {230.0f, 100.0f});
     // Dark, so the price's own colour (green when affordable, red when not) reads on it.
@@ -168,6 +139,9 @@ HorizontalCardHolder* BuildHand(const BattleScreen& battle, std::shared_ptr<Trap
     hand->gridSystem = Ref<GridSystem>(grid);
     hand->_camera = Ref<Camera>(camera);
     hand->cardTemplate = HandCardTemplate();
+    // Above the hand: the faces of its cards, free to lean and float over each other.
+    RectTransform* faces = Rect(area, "Card Visuals", {0.5f, 0.5f}, {}, {0.0f, 0.0f});
+    faces->gameObject()->AddComponent<VisualCardsHandler>();
     return hand;
 }
 

@@ -9,15 +9,21 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/persistence/Key_Save.h"
 #include "framework/persistence/SaveCreator.h"
 #include "framework/persistence/Saves.h"
 #include "game/battle/MoneyController.h"
+#include "game/traps/CardVisual.h"
 #include "game/traps/GridSystem.h"
 #include "game/traps/HorizontalCardHolder.h"
+#include "game/traps/ShaderCode.h"
+#include "game/traps/ShopWindow.h"
 #include "game/traps/Trap.h"
 #include "game/traps/TrapDataDatabase.h"
+#include "game/traps/VisualCardsHandler.h"
 #include "game/zombies/Enemy.h"
+#include "game/zombies/EnemySpawner.h"
 #include "game/zombies/Health.h"
 #include "tests/common/EngineTest.h"
 #include "tests/engine/ui/UiTestScene.h"
@@ -108,6 +114,33 @@ protected:
         Frames(2);
     }
     engine::Vector2 BinCentre() const { return engine::testing::Center(bin->rectTransform()); }
+
+    // Hand cards with faces on a layer of their own: a tilting card image and a refund tooltip.
+    void GiveCardsFaces() {
+        engine::Canvas* canvas = engine::testing::MakeCanvas("Faces Canvas");
+        engine::testing::MakeRect(canvas->transform(), "Faces", engine::Rect(0, 0, 540, 960))
+            ->gameObject()
+            ->AddComponent<VisualCardsHandler>();
+        hand->cardTemplate = engine::Prefab("card", [] {
+            engine::GameObject* go = engine::GameObject::Create("Card");
+            go->AddComponent<engine::RectTransform>()->SetSizeDelta({100, 140});
+            go->AddComponent<Card>()->faceTemplate = engine::Prefab("face", [] {
+                engine::GameObject* root = engine::GameObject::Create("Face");
+                root->AddComponent<engine::RectTransform>()->SetSizeDelta({100, 140});
+                auto* visual = root->AddComponent<CardVisual>();
+                visual->curve = CurveParameters::Arch(10.0f);
+                engine::GameObject* tilt = engine::GameObject::Create("Tilt", root->transform());
+                visual->tiltParent = engine::Ref<engine::Transform>(tilt->transform());
+                engine::GameObject* image = engine::GameObject::Create("Image", tilt->transform());
+                visual->cardImage = engine::Ref<engine::Image>(image->AddComponent<engine::Image>());
+                image->AddComponent<ShaderCode>();
+                engine::GameObject* tip = engine::GameObject::Create("Tooltip", root->transform());
+                visual->refundTooltipText = engine::Ref<engine::Text>(tip->AddComponent<engine::Text>());
+                return root;
+            });
+            return go;
+        });
+    }
 
     int TrapsPlaced() const {
         int count = 0;
@@ -253,6 +286,143 @@ TEST_F(CardDrag, APlacedTrapHitsTheZombiesOnItsCellsAtItsOwnRhythm) {
     DragOnto(hand->AddCard(2, 0), {3, 3});
     Step(1.0);
     EXPECT_FLOAT_EQ(onTrap->health()->CurrentHP(), 50.0f);
+}
+
+TEST_F(CardDrag, OverTheTrashBinTheFaceShowsTheRefundAndTurnsRed) {
+    GiveCardsFaces();
+    Card* card = hand->AddCard(2, 1);  // 25 x 3 = 75: 37 back
+    Frames(1);
+    CardVisual* face = card->Visual();
+    ASSERT_NE(face, nullptr);
+    engine::Text* tip = face->refundTooltipText.Get();
+    EXPECT_FALSE(tip->gameObject()->activeSelf());
+    // The face's own material carries one edition of the finish.
+    const auto keywords = face->cardImage->material()->shaderKeywords();
+    ASSERT_EQ(keywords.size(), 1u);
+    EXPECT_TRUE(keywords[0] == "_EDITION_REGULAR" || keywords[0] == "_EDITION_POLYCHROME" ||
+                keywords[0] == "_EDITION_NEGATIVE")
+        << keywords[0];
+    const engine::Vector3 grab = card->transform()->position();
+    PointerDown({grab.x, grab.y});
+    Frames(1);
+    PointerMove(BinCentre());
+    Frames(1);
+    EXPECT_TRUE(tip->gameObject()->activeSelf());
+    EXPECT_EQ(tip->text(), "+37");
+    EXPECT_EQ(face->cardImage->color(), CardVisual::sellTint);
+    // Away from the bin again: no tooltip, no tint, and the release does not sell.
+    PointerMove({300, 600});
+    Frames(1);
+    EXPECT_FALSE(tip->gameObject()->activeSelf());
+    EXPECT_EQ(face->cardImage->color(), engine::Color::white());
+    PointerMove(BinCentre());
+    Frames(1);
+    PointerUp(BinCentre());
+    Frames(2);
+    EXPECT_EQ(money->money, 137);
+    EXPECT_TRUE(hand->cards.empty());
+}
+
+TEST_F(CardDrag, SixCardsBowAlongTheCurveWhileFiveLieFlatAndFacesFollowTheirCards) {
+    GiveCardsFaces();
+    std::vector<Card*> row;
+    for (int i = 0; i < 5; ++i) row.push_back(hand->AddCard(2, 0));
+    Step(1.0);
+    for (Card* card : row) {
+        EXPECT_FLOAT_EQ(card->Visual()->CurveYOffset(), 0.0f);
+        EXPECT_NEAR(card->Visual()->transform()->position().y, card->transform()->position().y, 0.5f);
+    }
+    row.push_back(hand->AddCard(2, 0));
+    Step(1.0);
+    const float end = row.front()->Visual()->CurveYOffset();
+    const float middle = row[2]->Visual()->CurveYOffset();
+    EXPECT_FLOAT_EQ(end, 0.0f);
+    EXPECT_FLOAT_EQ(row.back()->Visual()->CurveYOffset(), 0.0f);
+    EXPECT_GT(middle, 30.0f);  // arch 0.96 x 10 x 5 gaps
+    EXPECT_NEAR(row[2]->Visual()->transform()->position().y, row[2]->transform()->position().y + middle,
+                0.5f);
+
+    // Picked up, the face grows, leans into the motion and trails the card it follows.
+    Card* card = row[0];
+    const engine::Vector3 grab = card->transform()->position();
+    PointerDown({grab.x, grab.y});
+    Frames(1);
+    PointerMove({grab.x + 200, grab.y + 100});
+    Frames(1);
+    CardVisual* face = card->Visual();
+    EXPECT_TRUE(face->Raised());
+    EXPECT_LT(face->transform()->position().x, card->transform()->position().x);
+    EXPECT_NE(face->tiltParent->localEulerAngles().z, 0.0f);
+    Step(0.5);
+    EXPECT_NEAR(face->transform()->localScale().x, face->scaleOnSelect, 0.01f);
+    // A drag lost with the window's focus puts the card back: the face shrinks back.
+    card->OnApplicationFocus(false);
+    PointerUp({grab.x + 200, grab.y + 100});
+    Frames(1);
+    Step(0.5);
+    EXPECT_FALSE(face->Raised());
+    EXPECT_NEAR(face->transform()->localScale().x, 1.0f, 0.01f);
+}
+
+TEST_F(CardDrag, APlacedTrapTappedBetweenDaysComesBackAsADraggedCardButNotDuringAWave) {
+    DragOnto(hand->AddCard(3, 0), {2, 6});
+    ASSERT_EQ(TrapsPlaced(), 1);
+    Trap* trap = hand->traps[0].Get();
+    trap->Merge();  // grade 1
+    Step(0.5);      // settled into the wall
+    const engine::Vector3 onTrap = camera->WorldToScreenPoint(grid->GetWorldPosition({2, 6}));
+
+    // The wave locks it: a tap does nothing.
+    EnemySpawner::onStageStart->Invoke();
+    TapAt({onTrap.x, onTrap.y});
+    Frames(2);
+    EXPECT_EQ(TrapsPlaced(), 1);
+    EXPECT_TRUE(hand->cards.empty());
+    EXPECT_TRUE(grid->IsOccupied({2, 6}));
+
+    // The shop closed, the day not begun: the tap takes it back into the hand, its cells free.
+    ShopWindow::onShopClose->Invoke();
+    PointerDown({onTrap.x, onTrap.y});
+    Frames(2);
+    EXPECT_EQ(TrapsPlaced(), 0);
+    EXPECT_FALSE(grid->IsOccupied({2, 6}));
+    ASSERT_EQ(hand->cards.size(), 1u);
+    Card* card = hand->cards[0].Get();
+    EXPECT_TRUE(card->isDragging);
+    EXPECT_EQ(card->SelectedTrap()->index, 3);
+    EXPECT_EQ(card->GetGrade(), 1);
+
+    // Carried to another cell and dropped, it stands there at its grade.
+    const engine::Vector3 elsewhere = camera->WorldToScreenPoint(grid->GetWorldPosition({7, 2}));
+    PointerMove({elsewhere.x - Card::offsetX, elsewhere.y - Card::offsetY});
+    Frames(1);
+    PointerUp({elsewhere.x - Card::offsetX, elsewhere.y - Card::offsetY});
+    Frames(2);
+    ASSERT_EQ(TrapsPlaced(), 1);
+    EXPECT_EQ(hand->traps[0]->_startCell, Vector2Int(7, 2));
+    EXPECT_EQ(hand->traps[0]->_grade, 1);
+    EXPECT_TRUE(hand->cards.empty());
+    EXPECT_FALSE(grid->IsOccupied({2, 6}));
+}
+
+TEST(ShaderCode, TheFacesTiltReachesTheMaterialAsARemappedRotation) {
+    struct Case {
+        engine::Vector3 euler;
+        float x, y;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, 0.0f, 0.0f},
+        {{20, 340, 0}, 0.5f, -0.5f},     // 340 reads -20
+        {{90, 120, 0}, 2.25f, 2.25f},    // at most 90
+        {{180, 250, 0}, 2.25f, -2.25f},  // 180 stays 180 then clamps to 90; 250 reads -110, below -90
+    };
+    for (const Case& c : cases) {
+        const engine::Vector4 v = ShaderCode::RotationVector(c.euler);
+        EXPECT_FLOAT_EQ(v.x, c.x) << c.euler.x;
+        EXPECT_FLOAT_EQ(v.y, c.y) << c.euler.y;
+    }
+    EXPECT_FLOAT_EQ(ShaderCode::ClampAngle(350.0f, -45.0f, 45.0f), -10.0f);
+    EXPECT_FLOAT_EQ(ShaderCode::ClampAngle(100.0f, -45.0f, 45.0f), 45.0f);
 }
 
 }  // namespace

@@ -269,4 +269,22 @@ TEST_F(ShopWindowTest, ClosingOnOddDaysFromTheThirdShowsTheInterstitialOncePerOp
     }
 }
 
+TEST(ShopCardPower, ThePowerLineReadsAsAPlayerExpectsWithAtMostOneDecimal) {
+    struct Case {
+        float damage, attackSpeed;
+        const char* text;
+    };
+    const Case cases[] = {
+        {8.0f, 1.2f, "Power: 6.7"}, {25.0f, 2.0f, "Power: 12.5"}, {10.0f, 0.5f, "Power: 20"},
+        {0.0f, 1.0f, "Power: 0"},   {9.0f, 1.5f, "Power: 6"},     {150.0f, 0.0f, "Power: 150"},
+    };
+    for (const Case& c : cases) {
+        TrapData trap;
+        trap.damage = {c.damage};
+        trap.attackSpeed = c.attackSpeed;
+        EXPECT_EQ(GameAssets::Scripts::Shop::ShopCard::PowerText(trap, 0), c.text)
+            << c.damage << "/" << c.attackSpeed;
+    }
+}
+
 }  // namespace
