@@ -343,7 +343,11 @@ bool Bot::Step() {
         // Shopping between runs, a bounded number of taps per visit.
         if (!runs_.empty() && menuTaps_ < kMenuTaps) {
             ++menuTaps_;
-            if (spender_.Step([this](float x, float y) { TapScreen(x, y); }, runs_.back().bought)) {
+            const auto drag = [this](float x0, float y0, float x1, float y1) {
+                driver_.Drag({x0, y0}, {x1, y1});
+                frames_ += 10;
+            };
+            if (spender_.Step([this](float x, float y) { TapScreen(x, y); }, drag, runs_.back().bought)) {
                 driver_.Frames(kMenuGap);
                 frames_ += kMenuGap;
                 return true;

@@ -5,6 +5,7 @@
 #include "content/scenes/game/MenuFrame.h"
 #include "content/scenes/game/NoAdsOffer.h"
 #include "content/scenes/game/Screens.h"
+#include "content/scenes/game/TrapMenu.h"
 #include "content/scenes/game/Traps.h"
 #include "content/scenes/game/TutorialCanvas.h"
 #include "content/scenes/game/UpgradeMenus.h"
@@ -57,6 +58,7 @@ void BuildGameScene(const SoundClips& clips) {
     game::BuildTraps(camera, battle, initializer->controllers);
     game::WireMenuFrame(frame, yard, initializer->controllers);
     game::BuildUpgradeMenus(menu);
+    game::BuildTrapMenu(menu);
     game::BuildTutorialCanvas(menu);
 }
 
