@@ -1,9 +1,13 @@
 #include "game/tutorial/FingerAnim.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/Canvas.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -27,14 +31,36 @@ void FingerAnim::EnsureComponents() {
 }
 
 void FingerAnim::KillSequence() {
+    dragging_ = false;
     engine::Tween::Kill(transform());
     seq.Kill();
     seq = {};
 }
 
+float FingerAnim::CanvasScale() const {
+    const engine::Canvas* canvas = image ? image->canvas() : nullptr;
+    return canvas ? canvas->scaleFactor() : 1.0f;
+}
+
+// The bob's offsets are pixels of the reference screen: on a smaller screen they shrink with the
+// canvas. A bob that would take the fingertip off the screen (a target near an edge) is moved back
+// onto it whole.
+Vector2 FingerAnim::KeepOnScreen(Vector2 startPos, Vector2 offset) {
+    const Vector2 far = startPos - offset;
+    const float width = static_cast<float>(engine::Screen::width());
+    const float height = static_cast<float>(engine::Screen::height());
+    Vector2 shift{0.0f, 0.0f};
+    if (const float right = std::max(startPos.x, far.x); right > width) shift.x = width - right;
+    if (const float left = std::min(startPos.x, far.x); left + shift.x < 0.0f) shift.x = -left;
+    if (const float top = std::max(startPos.y, far.y); top > height) shift.y = height - top;
+    if (const float bottom = std::min(startPos.y, far.y); bottom + shift.y < 0.0f) shift.y = -bottom;
+    return startPos + shift;
+}
+
 void FingerAnim::PlayPingPong(Vector2 startPos, Vector2 offset) {
     EnsureComponents();
     KillSequence();
+    startPos = KeepOnScreen(startPos, offset);
     from = startPos;
     transform()->SetPosition(OnScreen(startPos));
     if (image) image->SetColor(engine::Color::white());
@@ -48,13 +74,16 @@ void FingerAnim::PlayPingPong(Vector2 startPos, Vector2 offset) {
 }
 
 void FingerAnim::StartAnim(Vector2 start) {
-    PlayPingPong({start.x + kBobOffset, start.y - kBobOffset}, {-kBobOffset, kBobOffset});
+    EnsureComponents();
+    const float bob = kBobOffset * CanvasScale();
+    PlayPingPong({start.x + bob, start.y - bob}, {-bob, bob});
 }
 
 void FingerAnim::StartAnimMenu(Vector2 start) {
     EnsureComponents();
     transform()->SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, kMenuTurnDegrees));
-    PlayPingPong({start.x, start.y + kBobOffset}, {0.0f, -kBobOffset});
+    const float bob = kBobOffset * CanvasScale();
+    PlayPingPong({start.x, start.y + bob}, {0.0f, -bob});
 }
 
 void FingerAnim::StartDragAnim(Vector2 start, Vector2 end) {
@@ -70,6 +99,9 @@ void FingerAnim::StartDragAnim(Vector2 start, Vector2 end) {
     drag.Append(engine::DOMove(transform(), OnScreen(start), kDragTime));
     if (image) drag.Append(engine::DOFade(image.Get(), 1.0f, kDragFadeTime));
     seq = drag.SetTarget(transform()).SetUpdate(true).SetLoops(-1);
+    dragging_ = true;
+    dragStart_ = start;
+    dragEnd_ = end;
 }
 
 void FingerAnim::StopAnim() {

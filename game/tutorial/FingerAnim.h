@@ -18,7 +18,8 @@ public:
     engine::Sequence seq;
     engine::Vector2 from;
 
-    // Bobs between 120 px right of and below start and 240 px right of and below it.
+    // Bobs between 120 px right of and below start and 240 px right of and below it (pixels of the
+    // reference screen, scaled with the canvas).
     void StartAnim(engine::Vector2 start);
     // Turned to point down, bobs between 120 px and 240 px above start.
     void StartAnimMenu(engine::Vector2 start);
@@ -26,8 +27,19 @@ public:
     void StartDragAnim(engine::Vector2 start, engine::Vector2 end);
     void StopAnim();
 
+    // The running drag hint's ends, for a player that follows the finger; false when it bobs or rests.
+    bool IsDragging() const { return dragging_; }
+    engine::Vector2 DragStart() const { return dragStart_; }
+    engine::Vector2 DragEnd() const { return dragEnd_; }
+
 private:
     void EnsureComponents();
     void KillSequence();
     void PlayPingPong(engine::Vector2 startPos, engine::Vector2 offset);
+    float CanvasScale() const;
+    static engine::Vector2 KeepOnScreen(engine::Vector2 startPos, engine::Vector2 offset);
+
+    bool dragging_ = false;
+    engine::Vector2 dragStart_;
+    engine::Vector2 dragEnd_;
 };

@@ -135,7 +135,7 @@ TEST_F(Spotlight, AWorldTargetGetsItsHoleTwentyPixelsAboveItsProjection) {
     eye->transform()->SetPosition({0, 2, -10});
     eye->AddComponent<engine::Camera>();
     engine::GameObject* zombie = engine::GameObject::Create("Zombie");
-    zombie->transform()->SetPosition({1, 0, 0});
+    zombie->transform()->SetPosition({-0.5f, 0, 0});  // left of the middle: the bob stays on screen
     const engine::Vector3 seen = engine::Camera::main()->WorldToScreenPoint(zombie->transform()->position());
 
     ASSERT_TRUE(overlay->ShowSpotlight(zombie->transform(), 0.1f, true));
@@ -217,3 +217,19 @@ TEST_F(Spotlight, AShowOnAMissingOrHiddenTargetIsRefusedWithALineAndChangesNothi
 }
 
 }  // namespace
+
+// A target in a corner would send the fingertip's bob off the screen: the whole bob moves back so the
+// tip stays in sight at both ends, and a target in the middle keeps its exact bob.
+TEST_F(Spotlight, TheFingersBobStaysOnTheScreenBesideATargetInACorner) {
+    engine::Button* corner = MakeButton(fight->transform()->parent(), "Corner", Rect(470, 0, 70, 70));
+    ASSERT_TRUE(overlay->ShowSpotlight(Rt(corner), 0.1f, true));
+    for (int half = 0; half < 2; ++half) {
+        const Vector2 at = FingerAt();
+        EXPECT_LE(at.x, 540.0f + 1e-3f);
+        EXPECT_GE(at.y, -1e-3f);
+        EXPECT_GT(at.x, 400.0f);  // still beside the target, not thrown across the screen
+        Step(0.5);
+    }
+    overlay->ShowSpotlight(Rt(fight), 0.1f, true);
+    ExpectNear(FingerAt(), Vector2(390, 360), 1e-3f);
+}
