@@ -270,6 +270,7 @@ void Bot::Observe() {
         if (lastHealth_ >= 0 && health->health < lastHealth_) run.damageTaken += lastHealth_ - health->health;
         lastHealth_ = health->health;
     }
+    run.traps.Capture();
     if (HealthController::RunOver()) run.over = true;
 }
 
@@ -433,7 +434,8 @@ nlohmann::ordered_json Bot::Report(uint32_t seed, uint64_t hash) const {
                         {"damageTaken", run.damageTaken},
                         {"bankedBefore", run.bankedBefore},
                         {"bankedAfter", run.closed ? run.bankedAfter : Banked()},
-                        {"bought", Bought(run)}});
+                        {"bought", Bought(run)},
+                        {"traps", run.traps.Json()}});
     }
     return {{"seed", seed}, {"hash", hex}, {"runs", runs}, {"traps", traps_.Report()}};
 }

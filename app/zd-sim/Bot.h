@@ -75,6 +75,7 @@ public:
         bool over = false;    // fallen or left: its figures stay as they were
         bool closed = false;  // back in the menu after it
         std::vector<MenuSpender::Purchase> bought;  // in the menu after it, before the next run
+        TrapTally traps;                            // what its traps did, as the game counted it
     };
     const std::vector<Run>& runs() const { return runs_; }
 

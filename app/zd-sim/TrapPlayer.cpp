@@ -11,17 +11,20 @@
 #include "game/traps/RefreshShopButton.h"
 #include "game/traps/ShopCard.h"
 #include "game/traps/ShopWindow.h"
+#include "game/traps/Trap.h"
 #include "game/traps/TrapData.h"
 
 namespace sim {
 
 namespace {
 
+using GameAssets::Scripts::Traps::Trap;
+
 constexpr int kRichMoney = 300;
 constexpr int kRerollsPerShop = 2;
 
-engine::Vector2 Centre(const engine::Component* component) {
-    const auto* rect = dynamic_cast<const engine::RectTransform*>(component->transform());
+engine::Vector2 Centre(const engine::Transform* transform) {
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(transform);
     engine::Vector3 corners[4];
     rect->GetWorldCorners(corners);
     return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
@@ -56,7 +59,7 @@ bool TrapPlayer::Shop(const Tap& tap) {
         if (value > bestValue) best = card.Get(), bestValue = value;
     }
     if (best && bestValue >= 0) {
-        const engine::Vector2 p = Centre(best->buyCardGameplay.Get());
+        const engine::Vector2 p = Centre(best->buyCardGameplay->transform());
         tap(p.x, p.y);
         ++bought;
         return true;
@@ -65,13 +68,13 @@ bool TrapPlayer::Shop(const Tap& tap) {
     if (reroll && Money() >= kRichMoney && rerollsThisShop_ < kRerollsPerShop) {
         ++rerollsThisShop_;
         ++rerolls;
-        const engine::Vector2 p = Centre(reroll->GetComponent<engine::Button>());
+        const engine::Vector2 p = Centre(reroll->transform());
         tap(p.x, p.y);
         return true;
     }
     engine::GameObject* close = engine::GameObject::Find("Shop Close Button");
     if (!close) return false;
-    const engine::Vector2 p = Centre(close->GetComponent<engine::Button>());
+    const engine::Vector2 p = Centre(close->transform());
     tap(p.x, p.y);
     return true;
 }
@@ -83,21 +86,91 @@ bool TrapPlayer::PlaceCard(int& frames) {
     for (const engine::Ref<Card>& held : hand->cards) {
         Card* card = held.Get();
         if (!card || !card->Active() || card->isDragging) continue;
+        const TrapData* type = card->SelectedTrap();
+        // An equal trap on the grid takes the card into its next grade.
+        for (const auto& placedTrap : hand->traps) {
+            const Trap* trap = placedTrap.Get();
+            if (!trap || !trap->CanMerge(type->index, card->GetGrade())) continue;
+            DragCardTo(card, trap->_startCell, frames);
+            ++merged;
+            return true;
+        }
         engine::Vector2Int cell;
-        if (!grid->TryFindNearestFreeArea({0, 0}, card->SelectedTrap()->shape, cell)) return false;
-        const engine::Vector3 target = hand->_camera->WorldToScreenPoint(grid->GetWorldPosition(cell));
-        const engine::Vector3 grab = card->transform()->position();
-        driver_.Drag({grab.x, grab.y}, {target.x - Card::offsetX, target.y - Card::offsetY});
-        driver_.Frames(2);
-        frames += 8 + 4;
-        ++placed;
+        if (grid->TryFindNearestFreeArea({0, 0}, type->shape, cell)) {
+            DragCardTo(card, cell, frames);
+            ++placed;
+            return true;
+        }
+        // Neither merges nor fits: the hand is full for it, so it goes for its refund.
+        engine::GameObject* bin = engine::GameObject::FindWithTag("TrashBin");
+        if (!bin || !bin->activeInHierarchy()) return false;
+        DragCardTo(card, Centre(bin->transform()), frames);
+        ++sold;
         return true;
     }
     return false;
 }
 
+void TrapPlayer::DragCardTo(Card* card, engine::Vector2Int cell, int& frames) {
+    HorizontalCardHolder* hand = HorizontalCardHolder::Instance->Get();
+    GridSystem* grid = GridSystem::Instance->Get();
+    const engine::Vector3 target = hand->_camera->WorldToScreenPoint(grid->GetWorldPosition(cell));
+    DragCardTo(card, engine::Vector2(target.x - Card::offsetX, target.y - Card::offsetY), frames);
+}
+
+void TrapPlayer::DragCardTo(Card* card, engine::Vector2 point, int& frames) {
+    const engine::Vector3 grab = card->transform()->position();
+    driver_.Drag({grab.x, grab.y}, point);
+    driver_.Frames(2);
+    frames += 8 + 4;
+}
+
+void TrapTally::Capture() {
+    using Fenn::TrapStats;
+    for (int type = 1; type < types; ++type) {
+        const auto slot = static_cast<std::size_t>(type);
+        for (int grade = 0; grade < TrapStats::grades; ++grade)
+            damage[slot][static_cast<std::size_t>(grade)] = TrapStats::DamageOf(type, grade);
+        placed[slot] = TrapStats::Placed(type);
+        merged[slot] = TrapStats::Merged(type);
+        sold[slot] = TrapStats::Sold(type);
+    }
+}
+
+nlohmann::ordered_json TrapTally::Json() const {
+    nlohmann::ordered_json byType = nlohmann::ordered_json::object();
+    nlohmann::ordered_json placedBy = nlohmann::ordered_json::object();
+    nlohmann::ordered_json mergedBy = nlohmann::ordered_json::object();
+    nlohmann::ordered_json soldBy = nlohmann::ordered_json::object();
+    int placedAll = 0, mergedAll = 0, soldAll = 0;
+    float damageAll = 0.0f;
+    for (int type = 1; type < types; ++type) {
+        const auto slot = static_cast<std::size_t>(type);
+        const std::string key = std::to_string(type);
+        float total = 0.0f;
+        for (float d : damage[slot]) total += d;
+        if (total > 0.0f) {
+            byType[key] = {{"total", total}, {"grades", damage[slot]}};
+            damageAll += total;
+        }
+        if (placed[slot] > 0) placedBy[key] = placed[slot];
+        if (merged[slot] > 0) mergedBy[key] = merged[slot];
+        if (sold[slot] > 0) soldBy[key] = sold[slot];
+        placedAll += placed[slot];
+        mergedAll += merged[slot];
+        soldAll += sold[slot];
+    }
+    return {{"damage", damageAll},      {"damageByType", byType}, {"placed", placedAll},
+            {"placedByType", placedBy}, {"merged", mergedAll},    {"mergedByType", mergedBy},
+            {"sold", soldAll},          {"soldByType", soldBy}};
+}
+
 nlohmann::ordered_json TrapPlayer::Report() const {
-    return {{"cardsBought", bought}, {"rerolls", rerolls}, {"trapsPlaced", placed}};
+    return {{"cardsBought", bought},
+            {"rerolls", rerolls},
+            {"trapsPlaced", placed},
+            {"trapsMerged", merged},
+            {"cardsSold", sold}};
 }
 
 }  // namespace sim

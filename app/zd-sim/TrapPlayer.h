@@ -1,17 +1,39 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
 
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector2Int.h"
+#include "game/traps/TrapStats.h"
 #include "nlohmann/json.hpp"
 #include "platform/headless/HeadlessDriver.h"
 
+class Card;
+
 namespace sim {
 
+// The run's trap figures as the game counted them: damage per type and grade, traps placed, merged
+// and sold. Copied from the game's counters while a run goes on, so a finished run keeps its own.
+struct TrapTally {
+    static constexpr int types = Fenn::TrapStats::maxType + 1;
+    std::array<std::array<float, Fenn::TrapStats::grades>, types> damage{};
+    std::array<int, types> placed{};
+    std::array<int, types> merged{};
+    std::array<int, types> sold{};
+
+    void Capture();
+    // "damage" by type ("total" and "grades"), "placed", "merged" and "sold" by type and in all; types
+    // that did nothing are left out.
+    nlohmann::ordered_json Json() const;
+};
+
 // The bot's hands between days: in the battle shop it buys the dearest card it can afford (rerolling
-// when rich) and closes the shop when nothing more is worth buying; with the shop closed it drags its
-// cards onto the grid through the pointer, each onto the first free cell of its footprint.
+// when rich) and closes the shop when nothing more is worth buying; with the shop closed it drags each
+// card onto an equal placed trap to merge them, or else onto the first free cell of its footprint, and
+// sells on the trash bin a card that neither merges nor fits anywhere.
 class TrapPlayer {
 public:
     using Tap = std::function<void(float x, float y)>;
@@ -22,6 +44,8 @@ public:
     bool Step(const Tap& tap, int& frames);
 
     int placed = 0;
+    int merged = 0;
+    int sold = 0;
     int bought = 0;
     int rerolls = 0;
 
@@ -30,6 +54,9 @@ public:
 private:
     bool Shop(const Tap& tap);
     bool PlaceCard(int& frames);
+    // Drags the card so that its drag point ends over the cell, or to a screen point.
+    void DragCardTo(Card* card, engine::Vector2Int cell, int& frames);
+    void DragCardTo(Card* card, engine::Vector2 point, int& frames);
 
     engine::HeadlessDriver& driver_;
     int rerollsThisShop_ = 0;
