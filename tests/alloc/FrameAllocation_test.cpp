@@ -2,6 +2,9 @@
 // allocations over many frames.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -65,6 +68,50 @@ TEST_F(FrameAllocation, ARunningSceneAllocatesNothingPerFrame) {
         Frames(1);
     }
     EXPECT_EQ(testing::AllocationCount() - before, 0) << "allocations over 600 frames of a running scene";
+}
+
+// Starts short routines all the time, as hits and sounds do: a cooldown that ends, a release that
+// carries a key, and one stopped before its end, so frames and their records are taken and given back.
+class Flasher : public Behaviour {
+public:
+    int period = 3;
+    int ended = 0;
+    size_t released = 0;
+
+    void Update() override {
+        const int frame = Time::frameCount();
+        if (frame % period == 0) StartCoroutine(Cooldown(0.02f * static_cast<float>(period)));
+        if (frame % 7 == 0) StartCoroutine(Release(std::string("zombie_dead"), 0.1f));
+        if (frame % 11 == 0) stopped = StartCoroutine(Cooldown(1.0f));
+        if (frame % 11 == 5) StopCoroutine(stopped);
+    }
+    Routine Cooldown(float seconds) {
+        co_await Wait::Seconds(seconds);
+        ++ended;
+    }
+    Routine Release(std::string key, float seconds) {
+        co_await Wait::Seconds(seconds);
+        released += key.size();
+    }
+
+private:
+    Coroutine stopped;
+};
+
+TEST_F(FrameAllocation, RoutinesStartedAndEndedEveryFrameAllocateNothing) {
+    std::vector<Flasher*> flashers;
+    for (int i = 0; i < 100; ++i) {
+        flashers.push_back(GameObject::Create("Flasher")->AddComponent<Flasher>());
+        flashers.back()->period = 2 + i % 5;
+    }
+    Frames(300);  // warm-up: the frame pool and the scheduler's lists reach their peak sizes
+    const long before = testing::AllocationCount();
+    Frames(600);
+    EXPECT_EQ(testing::AllocationCount() - before, 0) << "allocations over 600 frames of short routines";
+    for (const Flasher* flasher : flashers) {
+        EXPECT_GT(flasher->ended, 50);
+        EXPECT_GT(flasher->released, 0u);
+    }
 }
 
 // A falling box that is put back up when it drops out of the yard, so contacts keep coming and going.
