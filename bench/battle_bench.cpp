@@ -3,6 +3,7 @@
 // must stay at zero). And the simulator's speed: game seconds per real second of a 10-day bot run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -103,20 +104,40 @@ void BM_BattleFrame(benchmark::State& state) {
             tap->ProcessTap({p.x, p.y});
         }
     };
+    // Without its top the wall goes on for ever: a zombie past the real wall's height is set back down
+    // its face, so the wave keeps climbing the same stretch and the bullets' flights (and with them the
+    // bullets and damage texts in the air) stay as long as in a battle.
+    constexpr float kWallTop = 3.6f;
+    constexpr float kStretch = 2.5f;
+    auto keepOnTheWall = [&] {
+        for (const auto& zombie : spawner->zombies) {
+            engine::Transform* t = zombie ? zombie->transform() : nullptr;
+            if (!t) continue;
+            const engine::Vector3 p = t->position();
+            if (p.y > kWallTop) t->SetPosition({p.x, p.y - kStretch, p.z});
+        }
+    };
     // Warm-up: the whole wave is out, many zombies climb, the pools have their sizes.
     for (int i = 0; i < 60 * 90; ++i) {
         fire();
+        keepOnTheWall();
         driver.Frame();
     }
     const long before = allocations.load();
     long frames = 0;
     for (auto _ : state) {
         fire();
+        keepOnTheWall();
         driver.Frame();
         ++frames;
     }
     int climbing = 0;
-    for (const auto& zombie : spawner->zombies) climbing += zombie && zombie->IsOnWall();
+    float highest = 0.0f;
+    for (const auto& zombie : spawner->zombies) {
+        climbing += zombie && zombie->IsOnWall();
+        if (zombie) highest = std::max(highest, zombie->transform()->position().y);
+    }
+    state.counters["highest"] = highest;
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(frames));
     state.counters["zombies"] = static_cast<double>(spawner->zombies.size());

@@ -51,6 +51,11 @@ void Enemy::Initialize(float baseHp, float baseSpeed, float baseDamage, int loot
     _rb = gameObject()->GetComponent<engine::Rigidbody>();
     _animator = gameObject()->GetComponentInChildren<engine::Animator>();
     _collider = gameObject()->GetComponent<engine::BoxCollider>();
+    // Made with the zombie rather than at its first hit, so that hits in a battle allocate nothing.
+    if (hitEffect && !_cachedHitEffect) {
+        _cachedHitEffect = engine::Instantiate(hitEffect, transform());
+        _cachedHitEffect->SetActive(false);
+    }
     onWall_ = false;
     dead_ = false;
     _moving = true;
