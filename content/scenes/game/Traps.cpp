@@ -22,6 +22,7 @@
 #include "game/menu/WindowButtons.h"
 #include "game/traps/BuyCardGameplay.h"
 #include "game/traps/Card.h"
+#include "game/traps/CardPlacementMarks.h"
 #include "game/traps/GridSystem.h"
 #include "game/traps/HorizontalCardHolder.h"
 #include "game/traps/RefreshShopButton.h"
@@ -172,6 +173,10 @@ void BuildTraps(CameraController* camera, const BattleScreen& battle,
     window->handVisual = Ref<GameObject>(hand->gameObject());
     shop->popUpWindow = Ref<ShopWindow>(window);
     level->shopController = Ref<ShopController>(shop);
+    auto* marks = traps->AddComponent<CardPlacementMarks>();
+    marks->grid = Ref<GridSystem>(grid);
+    marks->hand = Ref<HorizontalCardHolder>(hand);
+    marks->material = grid->gridMaterial;
     // The hand and the bin belong to the time between days.
     level->objectsToDisable.push_back(Ref<GameObject>(hand->gameObject()));
     level->objectsToDisable.push_back(Ref<GameObject>(GameObject::Find("Trash Bin")));

@@ -14,6 +14,7 @@
 #include "framework/persistence/SaveCreator.h"
 #include "framework/persistence/Saves.h"
 #include "game/battle/MoneyController.h"
+#include "game/traps/CardPlacementMarks.h"
 #include "game/traps/CardVisual.h"
 #include "game/traps/GridSystem.h"
 #include "game/traps/HorizontalCardHolder.h"
@@ -403,6 +404,41 @@ TEST_F(CardDrag, APlacedTrapTappedBetweenDaysComesBackAsADraggedCardButNotDuring
     EXPECT_EQ(hand->traps[0]->_grade, 1);
     EXPECT_TRUE(hand->cards.empty());
     EXPECT_FALSE(grid->IsOccupied({2, 6}));
+}
+
+TEST_F(CardDrag, TheFootprintCarriesADotACrossOrAFrameBesideItsColour) {
+    auto* marks = engine::GameObject::Create("Marks")->AddComponent<CardPlacementMarks>();
+    marks->grid = engine::Ref<GridSystem>(grid);
+    marks->hand = engine::Ref<HorizontalCardHolder>(hand);
+    DragOnto(hand->AddCard(2, 0), {5, 5});
+    grid->MarkAreaOccupied({1, 1}, {{0, 0}});
+    Card* card = hand->AddCard(2, 0);
+    const engine::Vector3 grab = card->transform()->position();
+    auto hover = [&](Vector2Int cell) {
+        const engine::Vector3 p = camera->WorldToScreenPoint(grid->GetWorldPosition(cell));
+        PointerMove({p.x - Card::offsetX, p.y - Card::offsetY});
+        Frames(1);
+    };
+    PointerDown({grab.x, grab.y});
+    Frames(1);
+    struct Case {
+        Vector2Int cell;
+        CardPlacementMarks::Mark mark;
+    };
+    for (const Case& c :
+         {Case{{7, 7}, CardPlacementMarks::Mark::Fits}, Case{{1, 1}, CardPlacementMarks::Mark::Blocked},
+          Case{{5, 5}, CardPlacementMarks::Mark::Merges}}) {
+        hover(c.cell);
+        EXPECT_EQ(marks->MarkAt(c.cell), c.mark) << c.cell.x << "," << c.cell.y;
+        EXPECT_EQ(marks->MarkAt({7, 7}) != CardPlacementMarks::Mark::None, c.cell == Vector2Int(7, 7));
+    }
+    // Over the trash bin nothing is marked.
+    PointerMove(BinCentre());
+    Frames(1);
+    EXPECT_EQ(marks->MarkAt({5, 5}), CardPlacementMarks::Mark::None);
+    PointerUp(BinCentre());
+    Frames(1);
+    EXPECT_EQ(marks->MarkAt({5, 5}), CardPlacementMarks::Mark::None);
 }
 
 TEST(ShaderCode, TheFacesTiltReachesTheMaterialAsARemappedRotation) {
