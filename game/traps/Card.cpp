@@ -155,6 +155,7 @@ void Card::UpdateTrapPosition() {
     const std::vector<engine::Vector2Int>& shape = _selectedTrap->shape;
     if (IsOverTrashBinUI()) {
         grid->ResetHighlightCells(_startCell, shape);
+        if (CardVisual* face = _cardVisual.Get()) face->UpdateMergePreview(false);
         return;
     }
     if (!_camera) return;
@@ -169,10 +170,12 @@ void Card::UpdateTrapPosition() {
         grid->HighlightCellsMerge(_startCell, shape);
         _canMerge = true;
         _mergeTrap = engine::Ref<Trap>(trap);
+        if (CardVisual* face = _cardVisual.Get()) face->UpdateMergePreview(true);
         return;
     }
     _mergeTrap = engine::Ref<Trap>();
     _canMerge = false;
+    if (CardVisual* face = _cardVisual.Get()) face->UpdateMergePreview(false);
     grid->HighlightCells(_startCell, shape, _isValidPlacement);
 }
 

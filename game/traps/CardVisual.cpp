@@ -26,6 +26,7 @@ void CardVisual::Initialize(Card* target, const TrapData& trapData) {
         _shadowDistance = {rest.x, rest.y};
     }
     ShowTooltip(false);
+    if (mergePreview) mergePreview->SetActive(false);
     parentCard = engine::Ref<Card>(target);
     subscribed_ = target;
     target->BeginDragEvent.Add(this, &CardVisual::OnBeginDrag);
@@ -78,6 +79,22 @@ void CardVisual::UpdateTooltipVisibility(bool show) {
     if (cardImage) cardImage->SetColor(show ? sellTint : engine::Color::white());
 }
 
+std::string CardVisual::MergePreviewText(const TrapData& trapData, int mergedGrade) {
+    std::string stars;
+    for (int i = 0; i <= mergedGrade; ++i) stars += "\u2605";
+    return stars + " " + GameAssets::Scripts::Shop::ShopCard::PowerText(trapData, mergedGrade);
+}
+
+void CardVisual::UpdateMergePreview(bool show) {
+    if (show == mergeShown_) return;
+    mergeShown_ = show;
+    Card* card = parentCard.Get();
+    if (show && card && _currentTrapData && mergePreviewText)
+        mergePreviewText->SetText(MergePreviewText(
+            *_currentTrapData, std::min(card->GetGrade() + 1, _currentTrapData->MaxGrade())));
+    if (engine::GameObject* preview = mergePreview.Get()) preview->SetActive(show);
+}
+
 void CardVisual::OnBeginDrag(Card*) {
     if (scaleAnimations) engine::DOScale(transform(), scaleOnSelect, scaleTransition).SetEase(scaleEase);
     if (engine::Transform* shadow = visualShadow.Get()) {
@@ -106,6 +123,7 @@ void CardVisual::OnShopClose() {
 }
 
 void CardVisual::ResetSortingAndScale() {
+    UpdateMergePreview(false);
     engine::DOScale(transform(), 1.0f, scaleTransition).SetEase(scaleEase);
     if (_canvas) _canvas->overrideSorting = false;
     if (engine::Transform* shadow = visualShadow.Get())

@@ -42,6 +42,9 @@ public:
     engine::Ref<engine::Text> refundTooltipText;
     // The tooltip's whole object (its backing and text); the text alone when unset.
     engine::Ref<engine::GameObject> refundTooltip;
+    // What a drop on the equal trap under the card would make of it: its grade's stars and power.
+    engine::Ref<engine::GameObject> mergePreview;
+    engine::Ref<engine::Text> mergePreviewText;
     float _shadowOffset = 20.0f;
     float followSpeed = 30.0f;
     float rotationAmount = 20.0f;
@@ -62,6 +65,11 @@ public:
 
     void Initialize(Card* target, const TrapData& trapData);
     void UpdateTooltipVisibility(bool show);
+    // Shown while the card is held over a trap it merges with; the text changes only with the state.
+    void UpdateMergePreview(bool show);
+    bool MergePreviewShown() const { return mergeShown_; }
+    // The preview's line for a merge into a trap of the type at the grade: "★★ Power: 24".
+    static std::string MergePreviewText(const TrapData& trapData, int mergedGrade);
     void OnBeginDrag(Card* card);
     void OnEndDrag(Card* card, bool valid);
     void OnPointerUp(Card* card);
@@ -83,6 +91,7 @@ private:
     const TrapData* _currentTrapData = nullptr;
     Card* subscribed_ = nullptr;
     bool tooltipShown_ = false;
+    bool mergeShown_ = false;
     bool raised_ = false;
     std::string refundText_;
 };

@@ -112,6 +112,16 @@ Prefab HandCardFaceTemplate(Vector2 size) {
         refund->fontStyle = FontStyle::Bold;
         visual->refundTooltipText = Ref<Text>(refund);
         visual->refundTooltip = Ref<GameObject>(tip->gameObject());
+
+        // What a merge would give, above the card while it is held over an equal trap.
+        RectTransform* merge =
+            Rect(root->transform(), "Merge Preview", {0.5f, 1.0f}, {0.0f, 40.0f}, {size.x + 40.0f, 60.0f});
+        Panel(merge, "panel", Color(0.1f, 0.35f, 0.5f, 0.92f))->raycastTarget = false;
+        Text* line = Label(merge, "Merge Line", "", 30, Color::white());
+        line->fontStyle = FontStyle::Bold;
+        style::Fit(line, 30);
+        visual->mergePreviewText = Ref<Text>(line);
+        visual->mergePreview = Ref<GameObject>(merge->gameObject());
         return root;
     });
 }

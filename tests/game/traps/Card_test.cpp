@@ -135,6 +135,9 @@ protected:
                 engine::GameObject* image = engine::GameObject::Create("Image", tilt->transform());
                 visual->cardImage = engine::Ref<engine::Image>(image->AddComponent<engine::Image>());
                 image->AddComponent<ShaderCode>();
+                engine::GameObject* merge = engine::GameObject::Create("Merge", root->transform());
+                visual->mergePreview = engine::Ref<engine::GameObject>(merge);
+                visual->mergePreviewText = engine::Ref<engine::Text>(merge->AddComponent<engine::Text>());
                 engine::GameObject* tip = engine::GameObject::Create("Tooltip", root->transform());
                 visual->refundTooltipText = engine::Ref<engine::Text>(tip->AddComponent<engine::Text>());
                 return root;
@@ -439,6 +442,35 @@ TEST_F(CardDrag, TheFootprintCarriesADotACrossOrAFrameBesideItsColour) {
     PointerUp(BinCentre());
     Frames(1);
     EXPECT_EQ(marks->MarkAt({5, 5}), CardPlacementMarks::Mark::None);
+}
+
+TEST_F(CardDrag, HeldOverAnEqualTrapTheCardShowsTheGradeAndPowerTheMergeWillGive) {
+    GiveCardsFaces();
+    DragOnto(hand->AddCard(2, 0), {5, 5});
+    Card* card = hand->AddCard(2, 0);
+    Frames(1);
+    CardVisual* face = card->Visual();
+    const engine::Vector3 grab = card->transform()->position();
+    const engine::Vector3 onTrap = camera->WorldToScreenPoint(grid->GetWorldPosition({5, 5}));
+    const engine::Vector3 free = camera->WorldToScreenPoint(grid->GetWorldPosition({1, 8}));
+    PointerDown({grab.x, grab.y});
+    Frames(1);
+    PointerMove({onTrap.x - Card::offsetX, onTrap.y - Card::offsetY});
+    Frames(1);
+    EXPECT_TRUE(face->mergePreview->activeSelf());
+    EXPECT_EQ(face->mergePreviewText->text(), "\u2605\u2605 Power: 20");  // grade 1: 20 a second
+    PointerMove({free.x - Card::offsetX, free.y - Card::offsetY});
+    Frames(1);
+    EXPECT_FALSE(face->mergePreview->activeSelf());
+    PointerMove({onTrap.x - Card::offsetX, onTrap.y - Card::offsetY});
+    Frames(1);
+    EXPECT_TRUE(face->mergePreview->activeSelf());
+    PointerUp({onTrap.x - Card::offsetX, onTrap.y - Card::offsetY});
+    Frames(2);
+    EXPECT_EQ(hand->traps[0]->_grade, 1);
+    // Two grade-1 traps make a grade-2 one: three stars and its power.
+    const TrapData& type = *catalogue->GetTrapData(2);
+    EXPECT_EQ(CardVisual::MergePreviewText(type, 2), "\u2605\u2605\u2605 Power: 30");
 }
 
 TEST(ShaderCode, TheFacesTiltReachesTheMaterialAsARemappedRotation) {
