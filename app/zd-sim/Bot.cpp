@@ -19,6 +19,7 @@
 #include "game/battle/HealthController.h"
 #include "game/battle/LevelController.h"
 #include "game/battle/MoneyController.h"
+#include "game/shooting/GunUpgradeSystem.h"
 #include "game/menu/PopUpWindow.h"
 #include "game/menu/SettingsWindow.h"
 #include "game/shooting/Bullet.h"
@@ -71,6 +72,12 @@ bool OnScreen(const engine::Vector3& p) {
 int Banked() {
     const auto* money = Fenn::Saves::Int.Find(Fenn::Key_Save::money);
     return money ? money->Value() : 0;
+}
+
+// The gun's grade and damage level in one number: it changes when the damage is upgraded.
+int GunMark() {
+    const GunUpgradeSystem* gun = GunUpgradeSystem::Instance->Get();
+    return gun ? gun->GetCurrentGrade() * 100 + gun->GetLevelByID(GunUpgradeSystem::damageId) : 0;
 }
 
 EndWindow* OpenEndWindow() {
@@ -341,6 +348,18 @@ bool Bot::Step() {
             runs_.back().bankedAfter = Banked();
         }
         if (!runs_.empty() && lastRun) return false;
+        // The menu's lessons come first when they show; the first Fight goes through its spotlight.
+        if (TutorialPlayer::Starting()) {
+            Wait();
+            return true;
+        }
+        const int bank = Banked();
+        const int gunMark = GunMark();
+        if (!runs_.empty() && tutorial_.Step([this](float x, float y) { TapScreen(x, y); }, frames_)) {
+            // The gun's lesson upgrades the damage: paid from the bank, or free when the bank is short.
+            if (GunMark() != gunMark) runs_.back().bought.push_back({"gun 0", bank - Banked()});
+            return true;
+        }
         // Shopping between runs, a bounded number of taps per visit.
         if (!runs_.empty() && menuTaps_ < kMenuTaps) {
             ++menuTaps_;
@@ -366,6 +385,8 @@ bool Bot::Step() {
         }
     } else if (!runs_.empty() && !runs_.back().over) {
         const LevelController* level = Level();
+        // The first run's guide says what to do while it shows.
+        if (tutorial_.Step([this](float x, float y) { TapScreen(x, y); }, frames_)) return true;
         // Between days the shop and the hand come before the next Fight.
         if (level && !level->IsDayRunning() && traps_.Step([this](float x, float y) { TapScreen(x, y); }, frames_))
             return true;

@@ -8,6 +8,7 @@
 
 #include "app/zd-sim/MenuSpender.h"
 #include "app/zd-sim/TrapPlayer.h"
+#include "app/zd-sim/TutorialPlayer.h"
 #include "engine/core/Event.h"
 #include "platform/headless/HeadlessDriver.h"
 
@@ -105,6 +106,7 @@ private:
     engine::HandlerId hitHandler_ = 0;
     MenuSpender spender_;
     TrapPlayer traps_{driver_};
+    TutorialPlayer tutorial_{driver_};
     int menuTaps_ = 0;
     struct Progress {
         size_t runs = 0;

@@ -8,6 +8,7 @@
 #include "content/scenes/game/TrapMenu.h"
 #include "content/scenes/game/Traps.h"
 #include "content/scenes/game/TutorialCanvas.h"
+#include "content/scenes/game/Tutorials.h"
 #include "content/scenes/game/UpgradeMenus.h"
 #include "content/scenes/game/Yard.h"
 #include "engine/audio/AudioSource.h"
@@ -59,7 +60,8 @@ void BuildGameScene(const SoundClips& clips) {
     game::WireMenuFrame(frame, yard, initializer->controllers);
     game::BuildUpgradeMenus(menu);
     game::BuildTrapMenu(menu);
-    game::BuildTutorialCanvas(menu);
+    const game::TutorialCanvas tutorial = game::BuildTutorialCanvas(menu);
+    game::BuildTutorials(tutorial, menu, battle, initializer->controllers);
 }
 
 }  // namespace content

@@ -42,7 +42,20 @@ void MenuTutorial::Awake() {
     ResetButton::OnReset->Add(this, &MenuTutorial::OnFirstReturnToMenu);
 }
 
+// The reset raises its notice as the yard is cleared; the menu and its tabs come back a moment later.
 void MenuTutorial::OnFirstReturnToMenu() {
+    if (!waiting_) StartCoroutine(PointAtTabOnceShown());
+}
+
+engine::Routine MenuTutorial::PointAtTabOnceShown() {
+    waiting_ = true;
+    co_await engine::Wait::Until(
+        [this] { return !weaponsTabButton || weaponsTabButton->gameObject()->activeInHierarchy(); });
+    waiting_ = false;
+    PointAtTab();
+}
+
+void MenuTutorial::PointAtTab() {
     if (!spotlightOverlay || !weaponsTabButton ||
         !spotlightOverlay->ShowSpotlightForMenu(RectOf(weaponsTabButton.Get()), menuRadius, true)) {
         FinishTutorial();

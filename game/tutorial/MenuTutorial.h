@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 
 class SpotlightOverlay;
@@ -28,9 +29,13 @@ public:
 
     // Pointing at the tab or at the upgrade.
     bool IsShowing() const { return showing_; }
+    // Back from a lost run, waiting for the menu to show before pointing at the tab.
+    bool IsWaiting() const { return waiting_; }
 
 private:
     void OnFirstReturnToMenu();
+    engine::Routine PointAtTabOnceShown();
+    void PointAtTab();
     void OnWeaponsTabOpened();
     void OnFreeUpgradeClicked();
     void ClickedUpgrade();
@@ -39,6 +44,7 @@ private:
     int LevelMark() const;
 
     bool showing_ = false;
+    bool waiting_ = false;
     // The upgrade's grade and level when its step showed: a click that raised them was paid.
     int markAtShow_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "framework/core/TimeQueue.h"
 #include "framework/persistence/Key_Save.h"
@@ -174,9 +175,7 @@ void TutorialManager::ShowDragHint() {
         return;
     }
     Card* first = tutorialCards_[0].Get();
-    Aim(0, CardPoint(first));
-    Aim(1, FreeCellPoint(first));
-    if (!Shown(spotlightOverlay->ShowFingerOnly(cardPositions[0].Get(), cardPositions[1].Get()))) return;
+    StartCoroutine(HintDrag(0, 1, tutorialCards_[0], false));
     KeepOnly(first);
     MergeTutorial = true;
     Card::OnTrapPlaced->Add(this, &TutorialManager::OnTrapPlaced);
@@ -196,11 +195,8 @@ void TutorialManager::ShowMergeHint() {
         return;
     }
     SetHint(kMergeHint);
-    Card* second = tutorialCards_[1].Get();
-    Aim(2, CardPoint(second));
-    if (!Shown(spotlightOverlay->ShowFingerOnly(cardPositions[2].Get(), DropPoint(trapTransforms.front().Get()))))
-        return;
-    KeepOnly(second);
+    StartCoroutine(HintDrag(2, -1, tutorialCards_[1], true));
+    KeepOnly(tutorialCards_[1].Get());
     Card::OnTrapMerged->Add(this, &TutorialManager::OnTrapMerged);
     Card::OnTrapPlaced->Add(this, &TutorialManager::IncorrectTrapPlacement);
 }
@@ -225,10 +221,24 @@ void TutorialManager::AfterMerge() {
         for (const engine::Ref<Card>& card : cardHolder->cards)
             if (card) card->SetActive(true);
     Card::OnTrapPlaced->Add(this, &TutorialManager::LastTrapPlaced);
-    Card* last = tutorialCards_.size() > 2 ? tutorialCards_[2].Get() : nullptr;
-    Aim(3, CardPoint(last));
-    Aim(4, FreeCellPoint(last));
-    Shown(spotlightOverlay->ShowFingerOnly(cardPositions[3].Get(), cardPositions[4].Get()));
+    StartCoroutine(HintDrag(3, 4, tutorialCards_[2], false));
+}
+
+// The hand closes its row as a card leaves it, so the hint waits for the row to settle and then
+// starts on the card where it is now. A hint whose step has moved on meanwhile is dropped.
+engine::Routine TutorialManager::HintDrag(int startPoint, int endPoint, engine::Ref<Card> card, bool ontoFirstTrap) {
+    const TutorialStep step = currentStep;
+    const int hint = ++dragHints_;
+    co_await engine::Wait::SecondsRealtime(HorizontalCardHolder::returnTime);
+    co_await engine::Wait::Frame();
+    if (currentStep != step || hint != dragHints_) co_return;
+    Aim(startPoint, CardPoint(card.Get()));
+    if (ontoFirstTrap) {
+        Shown(spotlightOverlay->ShowFingerOnly(cardPositions[startPoint].Get(), DropPoint(trapTransforms.front().Get())));
+        co_return;
+    }
+    Aim(endPoint, FreeCellPoint(card.Get()));
+    Shown(spotlightOverlay->ShowFingerOnly(cardPositions[startPoint].Get(), cardPositions[endPoint].Get()));
 }
 
 void TutorialManager::LastTrapPlaced() {
@@ -309,12 +319,22 @@ void TutorialManager::EnemyOnWall(engine::Transform* zombie) {
     Enemy::onWall->Remove(this, &TutorialManager::EnemyOnWall);
     firstZombie_ = engine::Ref<Enemy>(zombie ? zombie->GetComponent<Enemy>() : nullptr);
     SetFire(true);
-    if (!Shown(spotlightOverlay->ShowSpotlight(zombie, zombieRadius, true))) return;
+    if (!Shown(spotlightOverlay->ShowSpotlight(AimAt(zombie), zombieRadius, true))) return;
     Pause(true);
     heldZombie_ = true;
     Darken();
     SetHint(kTapZombieHint, true, kTapZombieHintAt);
     TapInputController::onShot->Add(this, &TutorialManager::OnShot);
+}
+
+// The hole goes on the zombie's body (its collider's centre) rather than its feet, so a tap inside the
+// hole hits it.
+engine::Transform* TutorialManager::AimAt(engine::Transform* zombie) {
+    if (!zombie) return nullptr;
+    if (!zombieAim_) zombieAim_ = engine::Ref<engine::Transform>(engine::GameObject::Create("Tutorial Zombie Aim")->transform());
+    const engine::Collider* body = zombie->GetComponent<engine::Collider>();
+    zombieAim_->SetPosition(body ? body->bounds().center : zombie->position());
+    return zombieAim_.Get();
 }
 
 void TutorialManager::OnShot() {

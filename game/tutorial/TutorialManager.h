@@ -118,6 +118,7 @@ private:
     void LastTrapPlaced();
     void OnFightGameplayClicked();
     void EnemyOnWall(engine::Transform* zombie);
+    engine::Transform* AimAt(engine::Transform* zombie);
     void OnShot();
     void ReleaseZombie();
     void TapInputControllerOnonFirstEmptyClip();
@@ -127,6 +128,7 @@ private:
     void SpotlightShopButton(int index);
     void KeepOnly(const Card* usable);
     void SetHint(const char* text, bool positioned = false, engine::Vector2 at = {});
+    engine::Routine HintDrag(int startPoint, int endPoint, engine::Ref<Card> card, bool ontoFirstTrap);
     void Aim(int point, engine::Vector2 screen);
     static engine::Vector2 CardPoint(const Card* card);
     engine::Vector2 DropPoint(engine::Vector3 world) const;
@@ -139,8 +141,10 @@ private:
 
     std::vector<engine::Ref<Card>> tutorialCards_;  // the hand's three cards at the drag step
     engine::Ref<Enemy> firstZombie_;
+    engine::Ref<engine::Transform> zombieAim_;
     bool heldZombie_ = false;
     bool holdFire_ = false;
     int pauses_ = 0;
     int explanations_ = 0;
+    int dragHints_ = 0;
 };

@@ -37,10 +37,15 @@ using engine::GameObject;
 
 class EndOfRun : public engine::testing::EngineTest {
 protected:
+    // A player past every tutorial: the flags are saved done and the game started again on them.
     void SetUp() override {
         EngineTest::SetUp();
         driver.SetScreenSize(540, 960);
         Launch();
+        for (auto key : {Fenn::Key_Save::tutorial, Fenn::Key_Save::tutorialGun, Fenn::Key_Save::tutorialTrap})
+            Fenn::Saves::Bool[key].SetValue(false);
+        Fenn::Saves::Commit();
+        Kill();
     }
 
     void Launch() {

@@ -14,6 +14,8 @@
 #include "engine/ui/Text.h"
 #include "framework/core/Startup.h"
 #include "framework/core/TimeQueue.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "framework/persistence/Key_Save.h"
 #include "framework/persistence/Saves.h"
 #include "framework/services/ads/Ads.h"
@@ -34,6 +36,16 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         driver.SetScreenSize(540, 960);
+        engine::PlayerPrefs::UseFile(scratchFolder() / "prefs.sqlite3");
+        LaunchGame(SoundSynth::LoadFile(ContentFolder() / "recipes/sounds.json"));
+        ASSERT_TRUE(driver.RunUntil([] { return Fenn::Startup::loaded(); }, 120));
+        // A player past every tutorial: the flags are saved done and the game started again on them.
+        for (auto key : {Fenn::Key_Save::tutorial, Fenn::Key_Save::tutorialGun, Fenn::Key_Save::tutorialTrap})
+            Fenn::Saves::Bool[key].SetValue(false);
+        Fenn::Saves::Commit();
+        engine::Application::RaiseQuit();
+        engine::PlayerPrefs::Close();
+        engine::Engine::ResetProcessState();
         engine::PlayerPrefs::UseFile(scratchFolder() / "prefs.sqlite3");
         LaunchGame(SoundSynth::LoadFile(ContentFolder() / "recipes/sounds.json"));
         ASSERT_TRUE(driver.RunUntil([] { return Fenn::Startup::loaded(); }, 120));

@@ -10,7 +10,11 @@
 #include "content/ContentFolder.h"
 #include "content/audio/SoundSynth.h"
 #include "content/scenes/Scenes.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "framework/persistence/Key_Save.h"
+#include "framework/persistence/Saves.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
@@ -46,6 +50,16 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         driver.SetScreenSize(540, 960);
+        engine::PlayerPrefs::UseFile(scratchFolder() / "prefs.sqlite3");
+        LaunchGame(SoundSynth::LoadFile(ContentFolder() / "recipes/sounds.json"));
+        ASSERT_TRUE(driver.RunUntil([] { return Fenn::Startup::loaded(); }, 120));
+        // A player past every tutorial: the flags are saved done and the game started again on them.
+        for (auto key : {Fenn::Key_Save::tutorial, Fenn::Key_Save::tutorialGun, Fenn::Key_Save::tutorialTrap})
+            Fenn::Saves::Bool[key].SetValue(false);
+        Fenn::Saves::Commit();
+        engine::Application::RaiseQuit();
+        engine::PlayerPrefs::Close();
+        engine::Engine::ResetProcessState();
         engine::PlayerPrefs::UseFile(scratchFolder() / "prefs.sqlite3");
         LaunchGame(SoundSynth::LoadFile(ContentFolder() / "recipes/sounds.json"));
         ASSERT_TRUE(driver.RunUntil([] { return Fenn::Startup::loaded(); }, 120));

@@ -131,6 +131,11 @@ TEST_F(GameCapture, MenuFightOpensTheBattleScreenOverTheYard) {
     const SDL_Point close{(shopClose.x0 + shopClose.x1) / 2, (shopClose.y0 + shopClose.y1) / 2};
     const auto before = scratchFolder() / "before.png";
     const auto after = scratchFolder() / "after.png";
+    // A returning player, who has played the first run's guide: the simulator's bot plays it on the
+    // same profile first, so the clicks below meet no spotlight.
+    const std::string guide = "'" ZD_SIM_EXECUTABLE "' --quiet --bot --days 1 --profile '" +
+                              scratchFolder().string() + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(guide.c_str()), 0);
     const std::string arguments = "--size 540x960 --frames 160 --screenshot 8:'" + before.string() +
                                   "' --click 10:" + std::to_string(click.x) + "," + std::to_string(click.y) +
                                   " --click 130:" + std::to_string(close.x) + "," + std::to_string(close.y) +
