@@ -13,6 +13,7 @@
 #include "game/zombies/DamageTextSpawner.h"
 #include "game/zombies/Health.h"
 #include "game/zombies/HealthBar.h"
+#include "game/zombies/HitFlash.h"
 
 namespace {
 
@@ -71,6 +72,12 @@ void Enemy::Initialize(float baseHp, float baseSpeed, float baseDamage, int loot
 
     CollectRagdollParts();
     SetRagdollState(false);
+
+    // A body taken off the yard mid-hit stopped its routines: its hit effect and flash start afresh.
+    _hitEffectPlaying = false;
+    if (_cachedHitEffect) _cachedHitEffect->SetActive(false);
+    if (!_hitFlash) _hitFlash = gameObject()->AddComponent<HitFlash>();
+    _hitFlash->Attach(Model());
 
     if (bossHpBar) {
         bossHpBar->gameObject()->SetActive(boss_);
@@ -131,6 +138,7 @@ void Enemy::OnTriggerEnter(engine::Collider* other) {
 void Enemy::TakeDamage(float damage) {
     if (dead_) return;
     Utils::DamageTextSpawner::Spawn(damage, transform()->position());
+    if (_hitFlash) _hitFlash->Flash();
     if (!_hitEffectPlaying && hitEffect) {
         if (!_cachedHitEffect) _cachedHitEffect = engine::Instantiate(hitEffect, transform());
         _cachedHitEffect->transform()->SetLocalPosition({0.0f, 1.0f, 0.0f});

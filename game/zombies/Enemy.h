@@ -18,6 +18,7 @@
 
 class Health;
 class HealthBar;
+class HitFlash;
 
 // One zombie in the yard: it walks towards the house, climbs the wall it touches, hurts the base at the
 // top and dies there. Bullets and traps damage it; at zero hit points it dies (a ragdoll fall or the
@@ -89,6 +90,7 @@ private:
     engine::Ref<engine::Animator> _animator;
     engine::Ref<engine::BoxCollider> _collider;
     engine::Ref<engine::GameObject> _cachedHitEffect;
+    engine::Ref<HitFlash> _hitFlash;
     std::shared_ptr<Health> _health;
     float _moveSpeed = 0.0f;
     float _damage = 0.0f;
