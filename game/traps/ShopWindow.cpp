@@ -11,6 +11,7 @@
 #include "game/battle/MoneyController.h"
 #include "game/battle/SavedFlag.h"
 #include "game/traps/ShopCard.h"
+#include "game/traps/ShopWavePreview.h"
 #include "game/traps/TrapData.h"
 
 using GameAssets::Scripts::Shop::ShopCard;
@@ -88,6 +89,7 @@ void ShopWindow::GrowCards(bool announce) {
 
 void ShopWindow::Appear() {
     boughtCards = 0;
+    if (ShopWavePreview* preview = wavePreview.Get()) preview->Refresh();
     PopUpWindow::Appear();
     GrowCards(true);
 }

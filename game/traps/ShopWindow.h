@@ -10,6 +10,7 @@
 #include "game/traps/ShopController.h"
 
 class LevelController;
+class ShopWavePreview;
 namespace GameAssets::Scripts::Shop {
 class ShopCard;
 }
@@ -31,6 +32,8 @@ public:
     engine::Ref<LevelController> levelController;
     // The hand's card faces, hidden while the shop is open.
     engine::Ref<engine::GameObject> handVisual;
+    // The next day's zombies, refreshed at each opening.
+    engine::Ref<ShopWavePreview> wavePreview;
     float goldChance = 0.35f;
 
     ShopController::Offer trapData{};

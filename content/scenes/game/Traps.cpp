@@ -28,6 +28,7 @@
 #include "game/traps/RefreshShopButton.h"
 #include "game/traps/ShopCard.h"
 #include "game/traps/ShopController.h"
+#include "game/traps/ShopWavePreview.h"
 #include "game/traps/ShopWindow.h"
 #include "game/traps/TrapDataDatabase.h"
 #include "game/traps/VisualCardsHandler.h"
@@ -66,8 +67,8 @@ Prefab HandCardTemplate() {
 }
 
 void BuildShopCard(ShopWindow* shop, RectTransform* body, int slot, HorizontalCardHolder* hand) {
-    RectTransform* card =
-        Rect(body, "Card " + std::to_string(slot), {0.5f, 0.5f}, {(slot - 1) * 290.0f, 40.0f}, kCardFaceSize);
+    RectTransform* card = Rect(body, "Card " + std::to_string(slot), {0.5f, 0.5f},
+                               {(slot - 1) * 290.0f, 110.0f}, kCardFaceSize);
     ShopCard* face = CardFace(card, 1.0f);
     RectTransform* buyRect = Rect(card, "Buy", {0.5f, 0.0f}, {0.0f, -70.0f}, {230.0f, 100.0f});
     // Dark, so the price's own colour (green when affordable, red when not) reads on it.
@@ -86,6 +87,43 @@ void BuildShopCard(ShopWindow* shop, RectTransform* body, int slot, HorizontalCa
     shop->buttons.push_back(Ref<Button>(button));
 }
 
+// The next day's zombies under the cards: a tinted zombie and its count per tier, and the boss warning.
+ShopWavePreview* BuildWavePreview(RectTransform* body, LevelController* level) {
+    RectTransform* row = Rect(body, "Wave Preview", {0.5f, 0.5f}, {0.0f, -262.0f}, {920.0f, 96.0f});
+    Panel(row, "panel", style::kBar)->raycastTarget = false;
+    auto* preview = row->gameObject()->AddComponent<ShopWavePreview>();
+    preview->levelController = Ref<LevelController>(level);
+    Text* title = ui::Translated(Rect(row, "Title", {0.0f, 0.5f}, {125.0f, 0.0f}, {230.0f, 80.0f}), "Label",
+                                 "shop_next_wave", 34, Color::white());
+    title->fontStyle = FontStyle::Bold;
+    style::Fit(title, 34);
+    // Pale to dark as the tiers get tougher.
+    const Color tints[] = {Color(0.75f, 1.0f, 0.6f, 1.0f), Color(1.0f, 0.9f, 0.45f, 1.0f),
+                           Color(1.0f, 0.6f, 0.3f, 1.0f), Color(0.85f, 0.4f, 1.0f, 1.0f)};
+    for (int t = 0; t < ShopWavePreview::tiers; ++t) {
+        RectTransform* group = Rect(row, "Tier " + std::to_string(t), {0.0f, 0.5f},
+                                    {300.0f + 118.0f * t, 0.0f}, {112.0f, 80.0f});
+        Image* icon = Panel(Rect(group, "Zombie", {0.0f, 0.5f}, {28.0f, 0.0f}, {54.0f, 54.0f}),
+                            "zombie_awake", tints[t]);
+        icon->type = Image::Type::Simple;
+        icon->raycastTarget = false;
+        Text* count = Label(Rect(group, "Count Area", {1.0f, 0.5f}, {-30.0f, 0.0f}, {60.0f, 70.0f}), "Count",
+                            "", 34, Color::white());
+        count->fontStyle = FontStyle::Bold;
+        style::Fit(count, 34);
+        preview->tierGroups[static_cast<std::size_t>(t)] = Ref<GameObject>(group->gameObject());
+        preview->tierCounts[static_cast<std::size_t>(t)] = Ref<Text>(count);
+    }
+    RectTransform* boss = Rect(row, "Boss Warning", {1.0f, 0.5f}, {-75.0f, 0.0f}, {140.0f, 76.0f});
+    Panel(boss, "panel", Color(0.8f, 0.12f, 0.1f, 1.0f))->raycastTarget = false;
+    Text* bossText = ui::Translated(boss, "Label", "shop_boss_warning", 34, Color::white());
+    bossText->fontStyle = FontStyle::Bold;
+    style::Fit(bossText, 34);
+    preview->bossWarning = Ref<GameObject>(boss->gameObject());
+    boss->gameObject()->SetActive(false);
+    return preview;
+}
+
 ShopWindow* BuildShop(ShopController* controller, LevelController* level, HorizontalCardHolder* hand) {
     GameObject* windows = GameObject::Find("Windows");
     RectTransform* root =
@@ -94,7 +132,7 @@ ShopWindow* BuildShop(ShopController* controller, LevelController* level, Horizo
     root->SetAnchorMax({1, 1});
     Image* blackout =
         Panel(Rect(root, "Blackout", {0.5f, 0.5f}, {}, {1080.0f, 1920.0f}), nullptr, Color(0, 0, 0, 0));
-    RectTransform* body = Rect(root, "Window", {0.5f, 0.5f}, {0.0f, 60.0f}, {980.0f, 900.0f});
+    RectTransform* body = Rect(root, "Window", {0.5f, 0.5f}, {0.0f, 60.0f}, {980.0f, 1060.0f});
     Panel(body, "panel", style::kWindow)->raycastTarget = true;
     auto* shop = root->gameObject()->AddComponent<ShopWindow>();
     shop->blackout = Ref<Image>(blackout);
@@ -105,6 +143,7 @@ ShopWindow* BuildShop(ShopController* controller, LevelController* level, Horizo
     style::Heading(Rect(body, "Title Area", {0.5f, 1.0f}, {0.0f, -70.0f}, {700.0f, 110.0f}), "shop_title",
                    64);
     for (int slot = 0; slot < ShopController::slotCount; ++slot) BuildShopCard(shop, body, slot, hand);
+    shop->wavePreview = Ref<ShopWavePreview>(BuildWavePreview(body, level));
 
     Button* reroll = style::BigButton(body, "Shop Reroll Button", {0.5f, 0.0f}, {-150.0f, 90.0f},
                                       {360.0f, 120.0f}, "shop_reroll", 44, style::kGrey);

@@ -10,6 +10,7 @@
 #include "framework/persistence/Key_Save.h"
 #include "framework/persistence/Saves.h"
 #include "game/battle/LevelController.h"
+#include "game/battle/LevelsDatabase.h"
 #include "game/battle/MoneyController.h"
 #include "game/menu/ResetButton.h"
 #include "game/traps/BuyCardGameplay.h"
@@ -17,6 +18,7 @@
 #include "game/traps/HorizontalCardHolder.h"
 #include "game/traps/RefreshShopButton.h"
 #include "game/traps/ShopCard.h"
+#include "game/traps/ShopWavePreview.h"
 #include "game/traps/TrapDataDatabase.h"
 #include "tests/engine/ui/UiTestScene.h"
 #include "tests/framework/services/ServicesTest.h"
@@ -285,6 +287,45 @@ TEST(ShopCardPower, ThePowerLineReadsAsAPlayerExpectsWithAtMostOneDecimal) {
         EXPECT_EQ(GameAssets::Scripts::Shop::ShopCard::PowerText(trap, 0), c.text)
             << c.damage << "/" << c.attackSpeed;
     }
+}
+
+TEST_F(ShopWindowTest, TheShopShowsTheNextDaysZombiesPerTierAndWarnsOfABoss) {
+    auto days = std::make_shared<LevelsDatabase>();
+    days->data = {{1, {6}, {"0"}}, {2, {5, 2, 1}, {"0", "1", "0b"}}, {3, {4, 3, 1}, {"1", "3", "4"}}};
+    level->levelsDatabase = days;
+    auto* preview = MakeRect(shop->window.Get(), "Preview", Rect(0, 0, 540, 80))
+                        ->gameObject()
+                        ->AddComponent<ShopWavePreview>();
+    preview->levelController = engine::Ref<LevelController>(level);
+    for (std::size_t t = 0; t < ShopWavePreview::tiers; ++t) {
+        engine::GameObject* group = engine::GameObject::Create("Tier", preview->transform());
+        preview->tierGroups[t] = engine::Ref<engine::GameObject>(group);
+        preview->tierCounts[t] = engine::Ref<engine::Text>(group->AddComponent<engine::Text>());
+    }
+    preview->bossWarning =
+        engine::Ref<engine::GameObject>(engine::GameObject::Create("Boss", preview->transform()));
+    shop->wavePreview = engine::Ref<ShopWavePreview>(preview);
+
+    struct Case {
+        int day;
+        std::array<int, 4> perTier;
+        bool boss;
+    };
+    // Kinds of one tier add up; a boss key counts as no tier.
+    const Case cases[] = {{0, {6, 0, 0, 0}, false}, {1, {6, 2, 0, 0}, false}, {2, {0, 4, 0, 3}, true}};
+    for (const Case& c : cases) {
+        level->level = c.day;
+        Open({2, 3, 4});
+        for (std::size_t t = 0; t < ShopWavePreview::tiers; ++t) {
+            EXPECT_EQ(preview->Shown().perTier[t], c.perTier[t]) << "day " << c.day << " tier " << t;
+            EXPECT_EQ(preview->tierGroups[t]->activeSelf(), c.perTier[t] > 0)
+                << "day " << c.day << " tier " << t;
+        }
+        EXPECT_EQ(preview->bossWarning->activeSelf(), c.boss) << "day " << c.day;
+        shop->ResetAll();
+        Step(0.5);
+    }
+    EXPECT_EQ(preview->tierCounts[1]->text(), "\u00d74");
 }
 
 }  // namespace
