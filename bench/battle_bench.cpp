@@ -176,3 +176,72 @@ void BM_SimulatorTenDays(benchmark::State& state) {
 BENCHMARK(BM_SimulatorTenDays)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
+
+#include "engine/math/Quaternion.h"
+#include "game/traps/GridSystem.h"
+#include "game/traps/ShopController.h"
+#include "game/traps/Trap.h"
+#include "game/traps/TrapData.h"
+#include "game/traps/TrapDataDatabase.h"
+#include "game/traps/TrapStats.h"
+
+// The battle's game logic with a full grid: 100 one-cell traps of five kinds (blades, nail boards, ice
+// crystals, tesla coils, flamethrowers) at mixed grades, locked for the wave, over 500 zombies climbing
+// through them. Allocations per frame once the wave is under way must stay at zero.
+void BM_BattleFrameTraps(benchmark::State& state) {
+    engine::Engine::ResetProcessState();
+    engine::HeadlessDriver driver;
+    driver.SetScreenSize(540, 960);
+    {
+        engine::BuildScope scope;
+        content::BuildGameScene(
+            content::SoundSynth::LoadFile(content::ContentFolder() / "recipes/sounds.json"));
+    }
+    driver.Frames(2);
+    auto* spawner = engine::GameObject::Find("EnemySpawner")->GetComponent<EnemySpawner>();
+    // The hand sleeps outside a run; the catalogue comes from the shop beside the grid.
+    GridSystem* grid = GridSystem::Instance->Get();
+    const auto& catalogue = grid->gameObject()->GetComponent<ShopController>()->trapDataDatabase;
+    const int kinds[] = {3, 6, 4, 5, 7};
+    int placed = 0;
+    for (int y = 0; y < grid->gridHeight; ++y) {
+        for (int x = 0; x < grid->gridWidth; ++x, ++placed) {
+            const TrapData* type = catalogue->GetTrapData(kinds[placed % 5]);
+            const int grade = (x + y) % 3;
+            const engine::Vector3 p = grid->GetWorldPosition({x, y});
+            engine::GameObject* go = engine::Instantiate(type->gradeTemplates[static_cast<size_t>(grade)],
+                                                         {p.x, p.y, 0.55f}, engine::Quaternion::identity());
+            grid->MarkAreaOccupied({x, y}, type->shape);
+            auto* trap = go->GetComponent<GameAssets::Scripts::Traps::Trap>();
+            trap->Initialize(*type, grid, {x, y}, grade, nullptr, engine::Camera::main());
+            trap->OnStageStart();
+        }
+    }
+    const auto zombies = ToughZombies();
+    engine::GameObject::Find("End")->SetActive(false);
+    spawner->zombieDatabase = zombies;
+    spawner->zombieDatabaseNEW = zombies;
+    const int count = static_cast<int>(state.range(0));
+    spawner->StartSpawn({1, {count / 4, count / 4, count / 4, count - 3 * (count / 4)}, {"0", "1", "2", "3"}},
+                        3);
+    // Warm-up: the whole wave is out and climbing through the traps, every pool at its size.
+    for (int i = 0; i < 60 * 90; ++i) driver.Frame();
+    const float damageBefore = Fenn::TrapStats::TotalDamage();
+    const long before = allocations.load();
+    long frames = 0;
+    for (auto _ : state) {
+        driver.Frame();
+        ++frames;
+    }
+    int climbing = 0;
+    for (const auto& zombie : spawner->zombies) climbing += zombie && zombie->IsOnWall();
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(frames));
+    state.counters["traps"] = placed;
+    state.counters["zombies"] = static_cast<double>(spawner->zombies.size());
+    state.counters["climbing"] = climbing;
+    state.counters["trap_damage_per_frame"] =
+        static_cast<double>(Fenn::TrapStats::TotalDamage() - damageBefore) / static_cast<double>(frames);
+    engine::Engine::ResetProcessState();
+}
+BENCHMARK(BM_BattleFrameTraps)->Arg(500)->Unit(benchmark::kMillisecond);
