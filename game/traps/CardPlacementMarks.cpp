@@ -25,7 +25,25 @@ engine::GameObject* Bar(engine::Transform* parent, const std::shared_ptr<engine:
     return bar;
 }
 
+using engine::Vector2Int;
+
+constexpr std::array<Vector2Int, 2> flame0{{{0, -1}, {0, -2}}};
+constexpr std::array<Vector2Int, 4> flame1{{{0, -1}, {0, 1}, {0, -2}, {0, 2}}};
+constexpr std::array<Vector2Int, 8> flame2{
+    {{0, -1}, {0, 1}, {1, 0}, {-1, 0}, {0, -2}, {0, 2}, {2, 0}, {-2, 0}}};
+constexpr std::array<Vector2Int, 9> box{
+    {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {0, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
+
 }  // namespace
+
+std::span<const Vector2Int> CardPlacementMarks::ReachOffsets(const TrapData& type, int grade) {
+    if (type.kind == "FlamethrowerTrap") {
+        if (grade <= 0) return flame0;
+        return grade == 1 ? std::span<const Vector2Int>(flame1) : std::span<const Vector2Int>(flame2);
+    }
+    if (type.kind == "TeslaTrap" || type.kind == "MineTrap") return box;
+    return {};
+}
 
 void CardPlacementMarks::Build() {
     GridSystem* g = grid.Get();
@@ -52,6 +70,18 @@ void CardPlacementMarks::Build() {
         Bar(frame, material, {0.0f, -0.4f, 0.0f}, {0.9f, 0.1f, 1.0f}, 0.0f);
         Bar(frame, material, {0.4f, 0.0f, 0.0f}, {0.1f, 0.9f, 1.0f}, 0.0f);
         Bar(frame, material, {-0.4f, 0.0f, 0.0f}, {0.1f, 0.9f, 1.0f}, 0.0f);
+        root->SetActive(false);
+    }
+    for (Slot& slot : reach_) {
+        engine::GameObject* root = engine::GameObject::Create("Reach Mark");
+        root->transform()->SetParent(parent, false);
+        root->transform()->SetLocalScale(engine::Vector3::one() * g->TileSize());
+        slot.root = engine::Ref<engine::GameObject>(root);
+        // A warm light over the cell, a little inset so neighbouring cells stay apart.
+        engine::GameObject* light = Bar(root->transform(), material, {}, {0.86f, 0.86f, 1.0f}, 0.0f);
+        light->GetComponent<engine::MeshRenderer>()->material()->SetColor(
+            engine::Color(1.0f, 0.8f, 0.25f, 0.45f));
+        slot.mark = Mark::None;
         root->SetActive(false);
     }
 }
@@ -81,6 +111,38 @@ void CardPlacementMarks::LateUpdate() {
         }
     }
     for (; used < slots_.size(); ++used) Hide(slots_[used]);
+
+    // The reach shows while the footprint does (over the grid, not over the bin), merges aside.
+    std::size_t lit = 0;
+    if (dragged && dragged->SelectedTrap() && slots_[0].root && slots_[0].root->activeSelf() &&
+        !dragged->CanMergeNow()) {
+        for (const Vector2Int& offset : ReachOffsets(*dragged->SelectedTrap(), dragged->GetGrade())) {
+            const Vector2Int cell = dragged->StartCell() + offset;
+            if (lit >= reach_.size() || !g->IsInside(cell)) continue;
+            Slot& slot = reach_[lit++];
+            slot.cell = cell;
+            Place(slot.root.Get(), cell);
+        }
+    }
+    for (; lit < reach_.size(); ++lit) {
+        if (reach_[lit].root && reach_[lit].root->activeSelf()) reach_[lit].root->SetActive(false);
+    }
+}
+
+void CardPlacementMarks::Place(engine::GameObject* root, Vector2Int cell) {
+    const engine::Vector3 p = grid->GetWorldPosition(cell);
+    engine::Transform* parent = root->transform()->parent();
+    const engine::Vector3 origin = parent ? parent->position() : engine::Vector3::zero();
+    // A hair behind the footprint's marks, so a mark over a lit cell still reads.
+    root->transform()->SetLocalPosition({p.x - origin.x, p.y - origin.y, liftZ * 0.5f});
+    if (!root->activeSelf()) root->SetActive(true);
+}
+
+bool CardPlacementMarks::LitAt(Vector2Int cell) const {
+    for (const Slot& slot : reach_) {
+        if (slot.root && slot.root->activeSelf() && slot.cell == cell) return true;
+    }
+    return false;
 }
 
 void CardPlacementMarks::Show(Slot& slot, engine::Vector2Int cell, Mark mark) {

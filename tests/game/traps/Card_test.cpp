@@ -444,6 +444,32 @@ TEST_F(CardDrag, TheFootprintCarriesADotACrossOrAFrameBesideItsColour) {
     EXPECT_EQ(marks->MarkAt({5, 5}), CardPlacementMarks::Mark::None);
 }
 
+TEST_F(CardDrag, ADraggedFlameLightsTheCellsItsJetWillReachAtItsGrade) {
+    auto* marks = engine::GameObject::Create("Marks")->AddComponent<CardPlacementMarks>();
+    marks->grid = engine::Ref<GridSystem>(grid);
+    marks->hand = engine::Ref<HorizontalCardHolder>(hand);
+    for (TrapData& type : catalogue->trapDataArray) {
+        if (type.index == 4) type.kind = "FlamethrowerTrap";
+    }
+    Card* card = hand->AddCard(4, 1);
+    const engine::Vector3 grab = card->transform()->position();
+    const engine::Vector3 p = camera->WorldToScreenPoint(grid->GetWorldPosition({5, 5}));
+    PointerDown({grab.x, grab.y});
+    Frames(1);
+    PointerMove({p.x - Card::offsetX, p.y - Card::offsetY});
+    Frames(1);
+    // Grade 1 burns two cells up and two down, never its own.
+    for (const Vector2Int cell : {Vector2Int(5, 3), Vector2Int(5, 4), Vector2Int(5, 6), Vector2Int(5, 7)})
+        EXPECT_TRUE(marks->LitAt(cell)) << cell.y;
+    for (const Vector2Int cell : {Vector2Int(5, 5), Vector2Int(6, 5), Vector2Int(4, 5), Vector2Int(5, 8)})
+        EXPECT_FALSE(marks->LitAt(cell)) << cell.x << "," << cell.y;
+    PointerMove(BinCentre());
+    Frames(1);
+    EXPECT_FALSE(marks->LitAt({5, 4}));
+    PointerUp(BinCentre());
+    Frames(1);
+}
+
 TEST_F(CardDrag, HeldOverAnEqualTrapTheCardShowsTheGradeAndPowerTheMergeWillGive) {
     GiveCardsFaces();
     DragOnto(hand->AddCard(2, 0), {5, 5});
