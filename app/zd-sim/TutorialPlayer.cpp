@@ -7,6 +7,7 @@
 #include "game/tutorial/FingerAnim.h"
 #include "game/tutorial/MenuTutorial.h"
 #include "game/tutorial/SpotlightOverlay.h"
+#include "game/tutorial/TrapMenuTutorial.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace sim {
@@ -23,7 +24,10 @@ bool TutorialPlayer::Starting() {
     if (manager && manager->currentStep == TutorialStep::None && SavedFlag(Fenn::Key_Save::tutorial)) return true;
     const engine::GameObject* lesson = engine::GameObject::Find("Menu Tutorial");
     const auto* gun = lesson ? lesson->GetComponent<GameAssets::Scripts::Controllers::MenuTutorial>() : nullptr;
-    return gun && gun->IsWaiting();
+    const engine::GameObject* trapLesson = engine::GameObject::Find("Trap Menu Tutorial");
+    const auto* traps =
+        trapLesson ? trapLesson->GetComponent<GameAssets::Scripts::Controllers::TrapMenuTutorial>() : nullptr;
+    return (gun && gun->IsWaiting()) || (traps && traps->IsWaiting());
 }
 
 void TutorialPlayer::Settle(int& frames) {

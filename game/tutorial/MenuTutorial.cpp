@@ -94,9 +94,18 @@ void MenuTutorial::OnWeaponsTabOpened() {
     MenuFightButton::OnButtonClicked->Add(this, &MenuTutorial::ClickedUpgrade);
 }
 
-// After the button's own handling: a click that raised the level was paid; any other click on the
-// taught upgrade gets its one level free, unless a rewarded ad for it is on its way (that ad pays).
+// The button binds its own handler when its page first shows, which may be after this listener, so
+// the lesson decides once the click is over: a click that raised the level was paid; any other click
+// on the taught upgrade gets its one level free, unless a rewarded ad for it is on its way (that ad
+// pays).
 void MenuTutorial::OnFreeUpgradeClicked() {
+    if (engine::Button* button = upgradeButton ? upgradeButton->button() : nullptr)
+        button->onClick.RemoveListener(this, &MenuTutorial::OnFreeUpgradeClicked);
+    StartCoroutine(DecideAfterClick());
+}
+
+engine::Routine MenuTutorial::DecideAfterClick() {
+    co_await engine::Wait::Frame();
     GunUpgradeSystem* gun = upgradeButton ? upgradeButton->_gunUpgradeSystem.Get() : nullptr;
     const bool paid = LevelMark() != markAtShow_;
     if (gun && !paid && !upgradeButton->AwaitingReward()) GrantLevel(*gun, upgradeButton->parameter);

@@ -38,6 +38,7 @@ private:
     void PointAtTab();
     void OnWeaponsTabOpened();
     void OnFreeUpgradeClicked();
+    engine::Routine DecideAfterClick();
     void ClickedUpgrade();
     void FinishTutorial();
     void Unsubscribe();

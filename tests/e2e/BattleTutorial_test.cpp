@@ -54,7 +54,7 @@ TEST_F(BattleTutorial, ANewPlayerIsGuidedThroughTheFirstRunAndTheDoneFlagIsStore
     EXPECT_TRUE(FingerShown());
     TapAt({60.0f, 900.0f});  // the settings button at the top left
     Frames(30);
-    EXPECT_EQ(Step(), TutorialStep::MainMenu_HighlightFight);
+    EXPECT_EQ(CurrentStep(), TutorialStep::MainMenu_HighlightFight);
     EXPECT_TRUE(engine::GameObject::Find("Menu Fight Button")->activeInHierarchy());
 
     // Fight goes through the hole; the shop opens with the hole on its first buy button.
@@ -74,7 +74,7 @@ TEST_F(BattleTutorial, ANewPlayerIsGuidedThroughTheFirstRunAndTheDoneFlagIsStore
     ASSERT_TRUE(Follow());
 
     // The drag hint: no overlay, only the first card usable, the battle's Fight locked.
-    ASSERT_EQ(Step(), TutorialStep::Gameplay_DragTrap);
+    ASSERT_EQ(CurrentStep(), TutorialStep::Gameplay_DragTrap);
     EXPECT_FALSE(OverlayUp());
     ASSERT_TRUE(FingerShown());
     EXPECT_TRUE(Finger()->IsDragging());
@@ -84,7 +84,7 @@ TEST_F(BattleTutorial, ANewPlayerIsGuidedThroughTheFirstRunAndTheDoneFlagIsStore
     EXPECT_FALSE(FindButton("Fight Button")->IsInteractable());
     ASSERT_TRUE(Follow());
 
-    ASSERT_EQ(Step(), TutorialStep::Gameplay_DragTrapMerge);
+    ASSERT_EQ(CurrentStep(), TutorialStep::Gameplay_DragTrapMerge);
     EXPECT_EQ(Manager()->hintText->text(), "You can merge the same traps");
     EXPECT_EQ(ActiveCards(), 1);
     int merges = 0;
@@ -96,12 +96,12 @@ TEST_F(BattleTutorial, ANewPlayerIsGuidedThroughTheFirstRunAndTheDoneFlagIsStore
     EXPECT_EQ(ActiveCards(), static_cast<int>(Hand()->cards.size()));
     ASSERT_TRUE(Follow());
 
-    ASSERT_EQ(Step(), TutorialStep::Gameplay_FightAfterPlacing);
+    ASSERT_EQ(CurrentStep(), TutorialStep::Gameplay_FightAfterPlacing);
     EXPECT_LT(Distance(Hole(), CentreOf(FindButton("Fight Button"))), 1.0f);
     ASSERT_TRUE(Follow());
 
     // The gun is off until the first zombie has climbed the wall, then the game holds for the shot.
-    ASSERT_EQ(Step(), TutorialStep::Shooting_TapZombies);
+    ASSERT_EQ(CurrentStep(), TutorialStep::Shooting_TapZombies);
     ASSERT_TRUE(driver.RunUntil(
         [] { return Manager()->IsHoldingZombie() || Gun()->isActive(); }, 60 * 120));
     ASSERT_TRUE(Manager()->IsHoldingZombie());
@@ -126,7 +126,7 @@ TEST_F(BattleTutorial, AReturningPlayerSeesNothingAndNoListenerIsAdded) {
     Frames(2);  // the button's own click handler binds at its start
     const int listeners = FindButton("Menu Fight Button")->onClick.GetListenerCount();
     Frames(120);
-    EXPECT_EQ(Step(), TutorialStep::None);
+    EXPECT_EQ(CurrentStep(), TutorialStep::None);
     EXPECT_FALSE(OverlayUp());
     EXPECT_FALSE(FingerShown());
     EXPECT_EQ(FindButton("Menu Fight Button")->onClick.GetListenerCount(), listeners);
@@ -161,12 +161,12 @@ TEST_F(BattleTutorial, AClickThatBuysNothingIsNoPurchase) {
     Frames(2);
     ASSERT_TRUE(Follow());
     EXPECT_EQ(Manager()->bought, 2);
-    EXPECT_EQ(Step(), TutorialStep::Gameplay_PurchaseTrap);
+    EXPECT_EQ(CurrentStep(), TutorialStep::Gameplay_PurchaseTrap);
     EXPECT_TRUE(OverlayUp());
     money->AddMoney(had);
     Frames(2);
     ASSERT_TRUE(Follow());
-    EXPECT_EQ(Step(), TutorialStep::Gameplay_DragTrap);
+    EXPECT_EQ(CurrentStep(), TutorialStep::Gameplay_DragTrap);
 }
 
 TEST_F(BattleTutorial, AStepWithNothingToPointAtEndsTheLessonAndLeavesTheGamePlayable) {
@@ -175,7 +175,7 @@ TEST_F(BattleTutorial, AStepWithNothingToPointAtEndsTheLessonAndLeavesTheGamePla
     // The shop's first card has gone missing before the shop opens.
     Manager()->shopButtons[0]->gameObject()->SetActive(false);
     ASSERT_TRUE(Follow());
-    ASSERT_TRUE(driver.RunUntil([] { return Step() == TutorialStep::Completed; }, 600));
+    ASSERT_TRUE(driver.RunUntil([] { return CurrentStep() == TutorialStep::Completed; }, 600));
     EXPECT_FALSE(OverlayUp());
     EXPECT_FALSE(SavedFlag(Fenn::Key_Save::tutorial));
     EXPECT_TRUE(log.Contains("Tutorial Completed!"));

@@ -54,10 +54,10 @@ protected:
 
     static TutorialManager* Manager() { return TutorialManager::instance->Get(); }
     static SpotlightOverlay* Overlay() { return Manager() ? Manager()->spotlightOverlay.Get() : nullptr; }
-    static TutorialStep Step() { return Manager() ? Manager()->currentStep : TutorialStep::None; }
+    static TutorialStep CurrentStep() { return Manager() ? Manager()->currentStep : TutorialStep::None; }
 
     bool RunUntilStep(TutorialStep step, int frames = 1200) {
-        return driver.RunUntil([step] { return Step() == step; }, frames);
+        return driver.RunUntil([step] { return CurrentStep() == step; }, frames);
     }
 
     // The overlay's hole in screen pixels.
@@ -118,7 +118,7 @@ protected:
     // Follows the spotlight until the step is reached; between hints it shoots zombies, as a player
     // in a wave does.
     bool FollowUntil(TutorialStep step, int frames = 20000) {
-        for (int waited = 0; waited < frames && Step() != step;) {
+        for (int waited = 0; waited < frames && CurrentStep() != step;) {
             if (Follow()) {
                 waited += 32;
             } else if (ShootAZombie()) {
@@ -128,7 +128,7 @@ protected:
                 waited += 15;
             }
         }
-        return Step() == step;
+        return CurrentStep() == step;
     }
 
     static bool SavedFlag(std::string_view key) { return Fenn::Saves::Bool[key].Value(); }

@@ -12,11 +12,13 @@
 #include "game/shooting/TapInputController.h"
 #include "game/shooting/UpgradeGunValueButton.h"
 #include "game/traps/BuyCardGameplay.h"
+#include "game/traps/BuyTrapController.h"
 #include "game/traps/HorizontalCardHolder.h"
 #include "game/traps/ShopCard.h"
 #include "game/traps/ShopWindow.h"
 #include "game/tutorial/MenuTutorial.h"
 #include "game/tutorial/SpotlightOverlay.h"
+#include "game/tutorial/TrapMenuTutorial.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace content::game {
@@ -117,12 +119,33 @@ void BuildMenuTutorial(const TutorialCanvas& tutorial, const MainMenuScreen& men
     lesson->spotlightOverlay = Ref<SpotlightOverlay>(tutorial.spotlightOverlay);
 }
 
+// The trap unlocks' lesson works on the traps page's list.
+void BuildTrapMenuTutorial(const TutorialCanvas& tutorial, const MainMenuScreen& menu) {
+    Transform* canvas = menu.canvas ? menu.canvas->transform() : nullptr;
+    auto* tab = Find<Button>(canvas, "Traps Icon");
+    auto* viewport = Find<RectTransform>(canvas, "Trap List Viewport");
+    auto* scroll = Find<engine::ScrollRect>(canvas, "Trap List Viewport");
+    auto* list = Find<BuyTrapController>(canvas, "Trap List");
+    if (!tab || !viewport || !scroll || !list) {
+        engine::Debug::LogError("The trap unlocks' lesson needs the traps tab and the traps page's list; not built.");
+        return;
+    }
+    GameObject* holder = GameObject::Create("Trap Menu Tutorial", tutorial.canvas);
+    auto* lesson = holder->AddComponent<GameAssets::Scripts::Controllers::TrapMenuTutorial>();
+    lesson->trapsTabButton = Ref<Button>(tab);
+    lesson->spotlightOverlay = Ref<SpotlightOverlay>(tutorial.spotlightOverlay);
+    lesson->trapsViewport = Ref<RectTransform>(viewport);
+    lesson->trapsScrollRect = Ref<engine::ScrollRect>(scroll);
+    lesson->buyTrapController = Ref<BuyTrapController>(list);
+}
+
 }  // namespace
 
 void BuildTutorials(const TutorialCanvas& tutorial, const MainMenuScreen& menu, const BattleScreen& battle,
                     std::vector<Ref<Fenn::Controller>>& controllers) {
     BuildBattleTutorial(tutorial, menu, battle, controllers);
     BuildMenuTutorial(tutorial, menu);
+    BuildTrapMenuTutorial(tutorial, menu);
 }
 
 }  // namespace content::game
