@@ -287,8 +287,10 @@ Vector2 TutorialManager::DropPoint(const engine::Transform* trap) const {
 Vector2 TutorialManager::FreeCellPoint(const Card* card) const {
     const GridSystem* grid = cardHolder ? cardHolder->gridSystem.Get() : nullptr;
     engine::Vector2Int cell;
-    if (!grid || !card || !card->SelectedTrap() || !grid->TryFindNearestFreeArea({0, 0}, card->SelectedTrap()->shape, cell))
-        return {};
+    if (!grid || !card || !card->SelectedTrap()) return {};
+    // From the middle of the grid: the hint ends over the yard, well clear of the hand and the bin.
+    const engine::Vector2Int middle{grid->gridWidth / 2, grid->gridHeight / 2};
+    if (!grid->TryFindNearestFreeArea(middle, card->SelectedTrap()->shape, cell)) return {};
     return DropPoint(grid->GetWorldPosition(cell));
 }
 
