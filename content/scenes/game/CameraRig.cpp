@@ -24,9 +24,10 @@ CameraController* BuildCameraRig() {
     auto* controller = rig->AddComponent<CameraController>();
     controller->_camera = camera;
 
-    // The menu: the yard and the house from the side, where the hero wanders.
-    controller->mainMenuPosition = {6.0f, 4.0f, -12.0f};
-    controller->mainMenuQuaternion = Looking(controller->mainMenuPosition, {0.0f, -1.0f, -5.0f});
+    // The menu: the base seen from down the yard, far enough that the wandering hero before the wall
+    // and the fittings on the roof's front edge both show in the band between the menu's panels.
+    controller->mainMenuPosition = {6.0f, 2.0f, -30.0f};
+    controller->mainMenuQuaternion = Looking(controller->mainMenuPosition, {0.0f, 3.0f, 0.0f});
     controller->mainMenuFov = 50.0f;
     // Between days: the whole wall and its grid, with room above for the top bar.
     controller->initialPosition = {0.0f, -0.5f, -11.5f};

@@ -1,5 +1,6 @@
 #include "content/scenes/game/UpgradeMenus.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ using ui::Rect;
 using ui::Translated;
 
 namespace {
+
+// The gun's picture at grades 1, 2 and 3.
+constexpr const char* kGunGradeSprites[] = {"gun_grade_1", "gun_grade_2", "gun_grade_3"};
 
 std::shared_ptr<Sprite> SpriteOrNone(const char* name) {
     return Sprite::Exists(name) ? Sprite::Find(name) : nullptr;
@@ -142,11 +146,10 @@ GunUpgradePage* BuildGunPage(GameObject* pageObject, GunUpgradeSystem* gun) {
     auto* page = pageObject->AddComponent<GunUpgradePage>();
     page->_gunUpgradeSystem = Ref<GunUpgradeSystem>(gun);
     auto* frame = Descendant(pageObject->transform(), "Frame")->GetComponent<RectTransform>();
-    // One picture per grade; the grade's name under it tells them apart while they share a drawing.
-    for (const char* sprite : {"icon_gun", "icon_gun", "icon_gun"})
-        page->gunSprites.push_back(SpriteOrNone(sprite));
+    // One picture per grade, one family growing richer: brown, then steel, then gold.
+    for (const char* sprite : kGunGradeSprites) page->gunSprites.push_back(SpriteOrNone(sprite));
     RectTransform* picture = Rect(frame, "Gun Picture", {0.5f, 1.0f}, {0.0f, -330.0f}, {300.0f, 300.0f});
-    page->gunImage = Ref<Image>(Picture(picture, "icon_gun"));
+    page->gunImage = Ref<Image>(Picture(picture, kGunGradeSprites[0]));
     // The page sizes the picture to its sprite; the scale makes it the page's centre piece.
     picture->SetLocalScale(Vector3::one() * 2.6f);
     GunRow(frame, page, gun, GunUpgradeSystem::damageId, "gun_damage", -610.0f);
@@ -175,7 +178,7 @@ PopUpWindow* BuildGradeWindow(Transform* windows, GunUpgradePage* page) {
     style::Heading(Rect(body, "Title Area", {0.5f, 1.0f}, {0.0f, -110.0f}, {800.0f, 130.0f}),
                    "gun_grade_title", 76);
     RectTransform* picture = Rect(body, "Gun Picture", {0.5f, 0.5f}, {0.0f, 60.0f}, {360.0f, 360.0f});
-    page->windowGunImage = Ref<Image>(Picture(picture, "icon_gun"));
+    page->windowGunImage = Ref<Image>(Picture(picture, kGunGradeSprites[0]));
     picture->SetLocalScale(Vector3::one() * 3.0f);
     Text* text = Translated(Rect(body, "Text Area", {0.5f, 0.0f}, {0.0f, 330.0f}, {800.0f, 110.0f}), "Text",
                             "gun_grade_text", 46, Color::white());
@@ -243,28 +246,38 @@ GameObject* RelinkIcon(Transform* canvas, const char* iconName, Page* page) {
     return Descendant(icon->transform(), "Notification");
 }
 
-// Small fittings on the house's roof that appear with the first level of their upgrade.
+// Small fittings that appear with the first level of their upgrade: plates on the wall's top and a
+// row of things along the roof's front edge, before its ridge, where the menu camera sees them.
 void BuildFittings(RoofUpgradeController* roof) {
     struct Fitting {
         const char* name;
-        Vector3 position, size;
+        float x;
+        Vector3 size;
         Color color;
     };
     const Fitting fittings[] = {
-        {"Wall Plates", {0.0f, 3.95f, 0.55f}, {7.6f, 0.3f, 0.25f}, Color(0.55f, 0.57f, 0.6f, 1.0f)},
-        {"Aid Box", {-2.3f, 6.2f, 3.2f}, {0.6f, 0.5f, 0.5f}, Color(0.95f, 0.95f, 0.95f, 1.0f)},
-        {"Money Chest", {-1.2f, 6.15f, 3.2f}, {0.7f, 0.4f, 0.45f}, Color(0.95f, 0.75f, 0.2f, 1.0f)},
-        {"Ice Tank", {1.0f, 6.3f, 3.2f}, {0.45f, 0.7f, 0.45f}, Color(0.5f, 0.8f, 0.95f, 1.0f)},
-        {"Fuel Drum", {2.3f, 6.25f, 3.2f}, {0.45f, 0.6f, 0.45f}, Color(0.9f, 0.35f, 0.15f, 1.0f)},
-        {"Piggy Bank", {-2.9f, 6.0f, 4.3f}, {0.4f, 0.35f, 0.5f}, Color(0.95f, 0.6f, 0.7f, 1.0f)},
-        {"Venom Jar", {0.0f, 6.7f, 4.3f}, {0.35f, 0.5f, 0.35f}, Color(0.4f, 0.75f, 0.3f, 1.0f)},
-        {"Lightning Rod", {-0.9f, 7.1f, 4.3f}, {0.08f, 1.4f, 0.08f}, Color(0.7f, 0.55f, 0.9f, 1.0f)},
-        {"Whetstone", {0.9f, 6.55f, 4.3f}, {0.6f, 0.2f, 0.3f}, Color(0.45f, 0.45f, 0.5f, 1.0f)},
-        {"Saw Rack", {2.9f, 6.0f, 4.3f}, {0.1f, 0.6f, 0.6f}, Color(0.75f, 0.78f, 0.8f, 1.0f)},
+        {"Wall Plates", 0.0f, {7.6f, 0.3f, 0.25f}, Color(0.55f, 0.57f, 0.6f, 1.0f)},
+        {"Aid Box", -3.0f, {0.6f, 0.5f, 0.5f}, Color(0.95f, 0.95f, 0.95f, 1.0f)},
+        {"Money Chest", -2.25f, {0.6f, 0.4f, 0.45f}, Color(0.95f, 0.75f, 0.2f, 1.0f)},
+        {"Ice Tank", -1.5f, {0.45f, 0.7f, 0.45f}, Color(0.5f, 0.8f, 0.95f, 1.0f)},
+        {"Fuel Drum", -0.75f, {0.45f, 0.6f, 0.45f}, Color(0.9f, 0.35f, 0.15f, 1.0f)},
+        {"Piggy Bank", 0.0f, {0.4f, 0.35f, 0.5f}, Color(0.95f, 0.6f, 0.7f, 1.0f)},
+        {"Venom Jar", 0.75f, {0.35f, 0.5f, 0.35f}, Color(0.4f, 0.75f, 0.3f, 1.0f)},
+        {"Lightning Rod", 1.5f, {0.08f, 1.4f, 0.08f}, Color(0.7f, 0.55f, 0.9f, 1.0f)},
+        {"Whetstone", 2.25f, {0.6f, 0.2f, 0.3f}, Color(0.45f, 0.45f, 0.5f, 1.0f)},
+        {"Saw Rack", 3.0f, {0.1f, 0.6f, 0.6f}, Color(0.75f, 0.78f, 0.8f, 1.0f)},
     };
+    // The wall's top and the roof's flat top before the ridge (the roof box's top face is at 5.9).
+    const Vector3 wallTop(0.0f, 3.6f, 0.55f);
+    const float roofTop = 5.9f;
+    const float roofFront = 2.0f;
     for (int id = 0; id < 10; ++id) {
         const Fitting& f = fittings[id];
-        MeshRenderer* part = parts::Box(nullptr, f.name, f.position, f.size, f.color);
+        // The roof's things stand taller than life, so they read from the far menu camera.
+        const Vector3 size = id == 0 ? f.size : Vector3(f.size.x, std::min(f.size.y * 1.5f, 1.4f), f.size.z);
+        const Vector3 at = id == 0 ? wallTop + Vector3(0.0f, size.y * 0.5f, 0.0f)
+                                   : Vector3(f.x, roofTop + size.y * 0.5f, roofFront);
+        MeshRenderer* part = parts::Box(nullptr, f.name, at, size, f.color);
         auto* object = part->gameObject()->AddComponent<UpgradeRoofObject>();
         object->roofUpgradeController = Ref<RoofUpgradeController>(roof);
         object->id = id;

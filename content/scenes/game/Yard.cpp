@@ -3,6 +3,7 @@
 #include "content/prefabs/Layers.h"
 #include "content/prefabs/ModelParts.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Fog.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 
@@ -91,6 +92,15 @@ Yard BuildYard() {
     sun->AddComponent<Light>()->intensity = 1.0f;
     // From the upper left, over the viewer's shoulder.
     sun->transform()->SetEulerAngles({50.0f, 30.0f, 0.0f});
+
+    // A light haze over the far end of the zombies' path, so the approach reads as depth; the wall,
+    // the house and the near yard stay clear.
+    Fog& fog = *RenderSettings::fog;
+    fog.enabled = true;
+    fog.direction = {0.0f, 0.0f, -1.0f};
+    fog.startDistance = 10.0f;
+    fog.endDistance = 22.0f;
+    fog.maxDensity = 0.45f;
 
     BuildGround();
     BuildWall();
