@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/traps/Card.h"
 #include "game/traps/GridSystem.h"
@@ -65,6 +66,10 @@ void HorizontalCardHolder::Update() {
     for (const engine::Ref<Card>& card : cards) {
         if (card && card->isDragging) return;
     }
+    // A tap on a button over the wall (the speed switch, the settings) is the button's alone.
+    if (const engine::EventSystem* events = engine::EventSystem::current();
+        events && events->IsPointerOverGameObject())
+        return;
     if (Trap* trap = TappedTrap()) PickUp(trap);
 }
 

@@ -384,8 +384,19 @@ TEST_F(CardDrag, APlacedTrapTappedBetweenDaysComesBackAsADraggedCardButNotDuring
     EXPECT_TRUE(hand->cards.empty());
     EXPECT_TRUE(grid->IsOccupied({2, 6}));
 
-    // The shop closed, the day not begun: the tap takes it back into the hand, its cells free.
+    // The shop closed, the day not begun. A button over the trap keeps the tap for itself.
     ShopWindow::onShopClose->Invoke();
+    engine::testing::MakeEventSystem();
+    engine::Canvas* buttons = engine::testing::MakeCanvas("Buttons");
+    engine::Button* over = engine::testing::MakeButton(buttons->transform(), "Speed Button",
+                                                       engine::Rect(onTrap.x - 30, onTrap.y - 30, 60, 60));
+    TapAt({onTrap.x, onTrap.y});
+    Frames(2);
+    EXPECT_EQ(TrapsPlaced(), 1);
+    EXPECT_TRUE(hand->cards.empty());
+    engine::Object::DestroyImmediate(over->gameObject());
+    Frames(1);
+    // Nothing over it: the tap takes it back into the hand, its cells free.
     PointerDown({onTrap.x, onTrap.y});
     Frames(2);
     EXPECT_EQ(TrapsPlaced(), 0);
