@@ -93,6 +93,9 @@ struct PairFilter : btOverlapFilterCallback {
         return p;
     }
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
+        // The layer matrix, as placed in the proxies' filter fields: a crowd on one layer that ignores
+        // itself is turned down here without a look at the records.
+        if (!(proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask)) return false;
         const Pairing a = Of(proxy0);
         const Pairing b = Of(proxy1);
         if (a.out || b.out || !(a.body || b.body)) return false;
@@ -224,10 +227,23 @@ World::~World() {
 }
 
 void World::AddObject(btCollisionObject* object) {
+    // Its layer's bit and the layers it may touch; everything for an object on no valid layer.
+    int layer = -1;
+    if (const BodyRec* body = BodyOf(object)) {
+        layer = body->layer;
+    } else if (const ColliderRec* rec = ColliderOf(object, -1)) {
+        layer = rec->layer;
+    }
+    int group = btBroadphaseProxy::AllFilter;
+    int mask = btBroadphaseProxy::AllFilter;
+    if (ValidLayer(layer)) {
+        group = static_cast<int>(1u << layer);
+        mask = static_cast<int>(~(*ignoredLayers)[static_cast<size_t>(layer)]);
+    }
     if (auto* rigid = btRigidBody::upcast(object)) {
-        dynamics->addRigidBody(rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        dynamics->addRigidBody(rigid, group, mask);
     } else {
-        dynamics->addCollisionObject(object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        dynamics->addCollisionObject(object, group, mask);
     }
 }
 
