@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "game/traps/CardVisual.h"
 
@@ -34,6 +33,15 @@ engine::Vector4 ShaderCode::RotationVector(const engine::Vector3& euler) {
     return {MapAngle(Wrap(euler.x)), MapAngle(Wrap(euler.y)), 0.0f, 0.0f};
 }
 
+std::string_view ShaderCode::NextEdition() {
+    // splitmix32 of the count: evenly spread over the four entries, different from face to face.
+    std::uint32_t z = ++*finishes * 0x9E3779B9u;
+    z = (z ^ (z >> 16)) * 0x85EBCA6Bu;
+    z = (z ^ (z >> 13)) * 0xC2B2AE35u;
+    z ^= z >> 16;
+    return editions[z % editions.size()];
+}
+
 void ShaderCode::Start() {
     if (!image) image = engine::Ref<engine::Image>(GetComponent<engine::Image>());
     if (!image) return;
@@ -44,8 +52,7 @@ void ShaderCode::Start() {
     visual = engine::Ref<CardVisual>(GetComponentInParent<CardVisual>());
     const std::vector<std::string> enabled(m->shaderKeywords().begin(), m->shaderKeywords().end());
     for (const std::string& keyword : enabled) m->DisableKeyword(keyword);
-    const std::string_view edition = editions[static_cast<std::size_t>(engine::Random::Range(0, 4))];
-    m->EnableKeyword(std::string(editionPrefix) + std::string(edition));
+    m->EnableKeyword(std::string(editionPrefix) + std::string(NextEdition()));
 }
 
 void ShaderCode::Update() {

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -526,6 +530,13 @@ TEST(ShaderCode, TheFacesTiltReachesTheMaterialAsARemappedRotation) {
         EXPECT_FLOAT_EQ(v.x, c.x) << c.euler.x;
         EXPECT_FLOAT_EQ(v.y, c.y) << c.euler.y;
     }
+    // Editions come plain about half the time and never touch the game's random stream.
+    const engine::Random::State before = engine::Random::GetState();
+    int plain = 0;
+    for (int i = 0; i < 4000; ++i) plain += ShaderCode::NextEdition() == "REGULAR";
+    EXPECT_NEAR(plain, 2000, 150);
+    const engine::Random::State after = engine::Random::GetState();
+    EXPECT_TRUE(std::equal(std::begin(before.s), std::end(before.s), std::begin(after.s)));
     EXPECT_FLOAT_EQ(ShaderCode::ClampAngle(350.0f, -45.0f, 45.0f), -10.0f);
     EXPECT_FLOAT_EQ(ShaderCode::ClampAngle(100.0f, -45.0f, 45.0f), 45.0f);
 }
