@@ -98,9 +98,9 @@ void TrapMenuTutorial::OnScrollChanged(engine::Vector2 pos) {
     engine::Color dim = spotlightOverlay->overlayColor;
     dim.a = kDimAlpha;
     spotlightOverlay->SetOverlayColor(dim);
-    if (!buyButton_) engine::Debug::Log("Trap tutorial: the buy button");
     // Once: a listener per scroll step would pile up while the list moves.
-    button->onClick.RemoveListener(this, &TrapMenuTutorial::OnBuy);
+    if (buyButton_.Get() == button) return;
+    engine::Debug::Log("Trap tutorial: the buy button");
     button->onClick.AddListener(this, &TrapMenuTutorial::OnBuy);
     buyButton_ = engine::Ref<engine::Button>(button);
 }
