@@ -22,6 +22,8 @@ using GameAssets::Scripts::Traps::Trap;
 
 constexpr int kRichMoney = 300;
 constexpr int kRerollsPerShop = 2;
+// Traps go from the middle of the wall's foot outwards, where the wave climbs first.
+constexpr engine::Vector2Int kFirstCell{4, 0};
 
 engine::Vector2 Centre(const engine::Transform* transform) {
     const auto* rect = dynamic_cast<const engine::RectTransform*>(transform);
@@ -96,7 +98,7 @@ bool TrapPlayer::PlaceCard(int& frames) {
             return true;
         }
         engine::Vector2Int cell;
-        if (grid->TryFindNearestFreeArea({0, 0}, type->shape, cell)) {
+        if (grid->TryFindNearestFreeArea(kFirstCell, type->shape, cell)) {
             DragCardTo(card, cell, frames);
             ++placed;
             return true;

@@ -32,8 +32,8 @@ struct TrapTally {
 
 // The bot's hands between days: in the battle shop it buys the dearest card it can afford (rerolling
 // when rich) and closes the shop when nothing more is worth buying; with the shop closed it drags each
-// card onto an equal placed trap to merge them, or else onto the first free cell of its footprint, and
-// sells on the trash bin a card that neither merges nor fits anywhere.
+// card onto an equal placed trap to merge them, or else onto the free place nearest the middle of the
+// wall's foot, and sells on the trash bin a card that neither merges nor fits anywhere.
 class TrapPlayer {
 public:
     using Tap = std::function<void(float x, float y)>;

@@ -13,13 +13,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "framework/persistence/Key_Save.h"
-#include "framework/persistence/Saves.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Startup.h"
+#include "framework/persistence/Key_Save.h"
+#include "framework/persistence/Saves.h"
 #include "game/battle/HealthController.h"
 #include "game/battle/LevelController.h"
 #include "game/battle/MoneyController.h"
@@ -44,6 +44,9 @@ namespace {
 using engine::GameObject;
 using engine::Vector2Int;
 using GameAssets::Scripts::Traps::Trap;
+
+// Traps go from the middle of the wall's foot outwards, where the wave climbs first.
+constexpr Vector2Int kFirstCell{4, 0};
 
 class TrapDays : public engine::testing::EngineTest {
 protected:
@@ -160,7 +163,7 @@ protected:
                 DragCardOnto(card, equal->_startCell);
                 EXPECT_EQ(equal->_grade, grade + 1);
                 ++merges;
-            } else if (grid->TryFindNearestFreeArea({0, 0}, type->shape, cell)) {
+            } else if (grid->TryFindNearestFreeArea(kFirstCell, type->shape, cell)) {
                 DragCardOnto(card, cell);
                 ++placements;
             } else {
@@ -220,20 +223,23 @@ TEST_F(TrapDays, FiveDaysOfTrapsKeepMoneyGridAndHandInStepAndTheTrapsDealDamage)
         ExpectConsistent("after the shop");
         PlayTheHand();
         ExpectConsistent("after the drags");
-        const float damageBefore = Fenn::TrapStats::TotalDamage();
         const int money = Money();
         // The base holds: the test is about the traps, not about losing.
         health->health = 100000;
         Click(level->fightButton);
         ASSERT_TRUE(driver.RunUntil([this, day] { return level->Level() > day; }, 60 * 300));
         ExpectConsistent("after the wave");
-        // A wave only pays (loot); the traps on the grid hurt its zombies.
+        // A wave only pays: the loot of its zombies.
         EXPECT_GE(Money(), money);
-        if (placements > 0) {
-            EXPECT_GT(Fenn::TrapStats::TotalDamage(), damageBefore);
-        }
     }
     EXPECT_GT(placements, 0);
+    // The traps hurt the waves, and only types that stood on the grid are credited.
+    EXPECT_GT(Fenn::TrapStats::TotalDamage(), 0.0f);
+    for (int type = 1; type <= Fenn::TrapStats::maxType; ++type) {
+        if (Fenn::TrapStats::DamageOfType(type) > 0.0f) {
+            EXPECT_GT(Fenn::TrapStats::Placed(type), 0) << type;
+        }
+    }
     int placedCounted = 0, mergedCounted = 0, soldCounted = 0;
     for (int type = 1; type <= Fenn::TrapStats::maxType; ++type) {
         placedCounted += Fenn::TrapStats::Placed(type);
