@@ -159,5 +159,23 @@ TEST_F(MenuTutorials, TheTrapLessonWaitsForTheGunLessonAndTheBankThenLeadsToTheL
     EXPECT_NE(StoredRecord().find("tutorialTrap: False | "), std::string::npos);
 }
 
+TEST_F(MenuTutorials, TheTrapLessonEndsRatherThanBlockWhenTheLastCardIsAlreadyUnlocked) {
+    Returning(false, 5000);
+    LoseARun();
+    ASSERT_TRUE(Follow());  // the traps tab
+    ASSERT_TRUE(Finger()->IsDragging());
+    // The last type was bought meanwhile: its card hides its buy button.
+    auto* lesson = Named("Trap Menu Tutorial")->GetComponent<TrapMenuTutorial>();
+    lesson->buyTrapController->GetLastTrapContainer()->GetButton()->gameObject()->SetActive(false);
+    for (int swipe = 0; swipe < 10 && FingerShown(); ++swipe) ASSERT_TRUE(Follow());
+    EXPECT_FALSE(FingerShown());
+    EXPECT_FALSE(OverlayUp());
+    EXPECT_FALSE(SavedFlag(Fenn::Key_Save::tutorialTrap));
+    // Nothing blocks the menu: the tabs still switch.
+    Click(Named("Gun Icon")->GetComponent<engine::Button>());
+    Frames(10);
+    EXPECT_TRUE(Shown("Gun Page"));
+}
+
 }  // namespace
 }  // namespace tutorial_testing
