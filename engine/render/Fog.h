@@ -15,10 +15,8 @@ struct Fog {
     Vector3 direction{0.0f, 0.0f, 1.0f};
     float startDistance = 0.0f;
     float endDistance = 1.0f;
+    // Clamped to 0..1 when drawn; a fog whose end does not lie past its start draws nothing.
     float maxDensity = 0.5f;
-
-    // 0..maxDensity at a point; 0 when disabled or when the end does not lie past the start.
-    float DensityAt(const Vector3& point) const;
 };
 
 // The scene's drawing settings the drivers read every frame.
