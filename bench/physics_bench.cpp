@@ -248,7 +248,10 @@ const Vector3 kPartOffsets[6] = {{0, 1.2f, 0},     {0, 1.75f, 0},      {-0.35f, 
 const Vector3 kPartSizes[6] = {{0.5f, 0.6f, 0.3f}, {0.3f, 0.3f, 0.3f}, {0.2f, 0.6f, 0.2f},
                                {0.2f, 0.6f, 0.2f}, {0.2f, 0.9f, 0.2f}, {0.2f, 0.9f, 0.2f}};
 
-void StepScene(benchmark::State& state, bool crowded) {
+// With sleeping parts, each zombie also carries ten limbs as the game's do until it falls: a kinematic
+// body and a disabled collider each, moving with it. The twin has nothing for them, as a world made
+// by hand would leave them out.
+void StepScene(benchmark::State& state, bool crowded, bool sleepingParts = false) {
     // Ours.
     Engine::ResetProcessState();
     GameObject* ground = GameObject::Create("Ground");
@@ -266,6 +269,15 @@ void StepScene(benchmark::State& state, bool crowded) {
             part->layer = 8;
             part->transform()->SetLocalPosition(kPartOffsets[p]);
             part->AddComponent<BoxCollider>()->SetSize(kPartSizes[p]);
+        }
+        for (int limb = 0; sleepingParts && limb < 10; ++limb) {
+            GameObject* part = GameObject::Create("Limb", zombie->transform());
+            part->layer = 9;
+            part->transform()->SetLocalPosition(kPartOffsets[limb % 6] * 0.9f);
+            auto* box = part->AddComponent<BoxCollider>();
+            box->SetSize(kPartSizes[limb % 6] * 0.9f);
+            box->SetEnabled(false);
+            part->AddComponent<Rigidbody>()->isKinematic = true;
         }
         zombies.push_back(body);
     }
@@ -326,8 +338,10 @@ void StepScene(benchmark::State& state, bool crowded) {
 }
 void PhysicsStep(benchmark::State& state) { StepScene(state, false); }
 void PhysicsStepCrowdedWall(benchmark::State& state) { StepScene(state, true); }
+void PhysicsStepCrowdedWallSleepingParts(benchmark::State& state) { StepScene(state, true, true); }
 BENCHMARK(PhysicsStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PhysicsStepCrowdedWall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PhysicsStepCrowdedWallSleepingParts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace engine
