@@ -19,11 +19,10 @@
 #include "game/battle/HealthController.h"
 #include "game/battle/LevelController.h"
 #include "game/battle/MoneyController.h"
+#include "game/battle/RunReport.h"
 #include "game/shooting/GunUpgradeSystem.h"
 #include "game/menu/PopUpWindow.h"
 #include "game/menu/SettingsWindow.h"
-#include "game/shooting/Bullet.h"
-#include "game/shooting/TapInputController.h"
 #include "game/zombies/Enemy.h"
 #include "game/zombies/EnemySpawner.h"
 #include "sdk/publisher/HVAdPanel.h"
@@ -35,8 +34,6 @@ namespace sim {
 
 namespace {
 
-using GameAssets::Scripts::Controllers::TapInputController;
-using GameAssets::Scripts::Main::Bullet;
 
 // Frames between two taps at zombies: a little slower than the gun's cooldown, as a quick thumb.
 constexpr int kTapGap = 8;
@@ -48,14 +45,24 @@ constexpr int kMenuTaps = 80;
 // it does not know), and the run stops with a message instead of playing on for hours.
 constexpr int kStuckFrames = 10 * 60 * 60;
 
+// Found once and then held: searching the whole scene by name every step was most of the bot's time.
+template <class T>
+T* Held(engine::Ref<T>& held, const char* name) {
+    if (T* found = held.Get()) return found;
+    engine::GameObject* go = engine::GameObject::Find(name);
+    T* found = go ? go->GetComponent<T>() : nullptr;
+    held = engine::Ref<T>(found);
+    return found;
+}
+
 LevelController* Level() {
-    engine::GameObject* controllers = engine::GameObject::Find("Controllers");
-    return controllers ? controllers->GetComponent<LevelController>() : nullptr;
+    static engine::Ref<LevelController> held;
+    return Held(held, "Controllers");
 }
 
 EnemySpawner* Spawner() {
-    engine::GameObject* spawner = engine::GameObject::Find("EnemySpawner");
-    return spawner ? spawner->GetComponent<EnemySpawner>() : nullptr;
+    static engine::Ref<EnemySpawner> held;
+    return Held(held, "EnemySpawner");
 }
 
 // Where the camera shows a zombie's body, in screen pixels (origin bottom-left); z is the distance.
@@ -176,19 +183,9 @@ bool Bot::TakeBotOptions(std::vector<std::string>& arguments, std::string& error
     return true;
 }
 
-Bot::Bot(engine::HeadlessDriver& driver) : driver_(driver) {
-    shotHandler_ = TapInputController::onShot->Add([this] {
-        if (!runs_.empty()) ++runs_.back().shots;
-    });
-    hitHandler_ = Bullet::onHit->Add([this] {
-        if (!runs_.empty()) ++runs_.back().hits;
-    });
-}
+Bot::Bot(engine::HeadlessDriver& driver) : driver_(driver) {}
 
-Bot::~Bot() {
-    TapInputController::onShot->Remove(shotHandler_);
-    Bullet::onHit->Remove(hitHandler_);
-}
+Bot::~Bot() = default;
 
 int Bot::Play(int days, int maxFrames) {
     days_ = days;
@@ -234,9 +231,10 @@ bool Bot::DeclineOffers() {
         if (!TapButton(rate->closeButton.Get())) Wait();
         return true;
     }
-    engine::GameObject* offer = engine::GameObject::Find("No Ads Offer");
-    const auto* window = offer ? offer->GetComponent<GameAssets::Scripts::UI::PopUpWindow>() : nullptr;
+    static engine::Ref<GameAssets::Scripts::UI::PopUpWindow> offerWindow;
+    const auto* window = Held(offerWindow, "No Ads Offer");
     if (!window || !window->IsOpen()) return false;
+    engine::GameObject* offer = window->gameObject();
     engine::Transform* close = offer->transform()->Find("Window/Close Button");
     // Its buttons wake once the window has popped in.
     if (!close || !TapButton(close->gameObject()->GetComponent<engine::Button>())) Wait();
@@ -263,12 +261,15 @@ Enemy* Bot::Target() const {
     return best;
 }
 
-// Follows the game's own counters: kills, money earned, base health lost.
+// Follows the game's own counters: kills, shots and hits, money earned, base health lost.
 void Bot::Observe() {
     if (runs_.empty() || runs_.back().over) return;
     Run& run = runs_.back();
     if (const LevelController* level = Level()) run.days = level->Level();
     if (const EnemySpawner* spawner = Spawner()) run.kills = spawner->TotalKills;
+    // The gun's figures are the game's run report, as the end window shows them.
+    run.shots = RunReport::shots();
+    run.hits = RunReport::hits();
     if (const MoneyController* money = MoneyController::Instance->Get()) {
         if (lastMoney_ >= 0 && money->money > lastMoney_) run.money += money->money - lastMoney_;
         lastMoney_ = money->money;

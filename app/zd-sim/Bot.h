@@ -102,8 +102,6 @@ private:
     int lastHealth_ = -1;
     bool triedDouble_ = false;
     double adSince_ = -1.0;
-    engine::HandlerId shotHandler_ = 0;
-    engine::HandlerId hitHandler_ = 0;
     MenuSpender spender_;
     TrapPlayer traps_{driver_};
     TutorialPlayer tutorial_{driver_};

@@ -5,6 +5,7 @@
 #include "content/scenes/game/MenuFrame.h"
 #include "content/scenes/game/NoAdsOffer.h"
 #include "content/scenes/game/Screens.h"
+#include "content/scenes/game/SpeedButton.h"
 #include "content/scenes/game/TrapMenu.h"
 #include "content/scenes/game/Traps.h"
 #include "content/scenes/game/TutorialCanvas.h"
@@ -50,6 +51,7 @@ void BuildGameScene(const SoundClips& clips) {
     CameraController* camera = game::BuildCameraRig();
     const game::MainMenuScreen menu = game::BuildMainMenuScreen();
     const game::BattleScreen battle = game::BuildBattleScreen();
+    game::BuildSpeedButton(battle);
     // Before the initializer, so that the windows' switches wake with their saved state first.
     const game::MenuFrame frame = game::BuildMenuFrame(menu, battle);
     game::BuildNoAdsOffer(frame);

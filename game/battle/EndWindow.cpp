@@ -7,6 +7,7 @@
 #include "framework/persistence/Key_Save.h"
 #include "framework/persistence/Saves.h"
 #include "framework/services/ads/Ads.h"
+#include "game/battle/RunReportPage.h"
 #include "game/battle/SavedFlag.h"
 #include "game/menu/RoofUpgradeController.h"
 #include "game/menu/Sound.h"
@@ -92,6 +93,7 @@ void EndWindow::PlayDoubleMoneyAnimation() {
 
 void EndWindow::BeforeAppear() {
     PopUpWindow::BeforeAppear();
+    if (reportPage) reportPage->Show(false);
     Sound::EnableMusic(false);
     if (canvas) canvas->SetActive(false);
 }

@@ -9,6 +9,7 @@
 
 class LevelController;
 class DoubleMoney;
+class RunReportPage;
 
 // The end of a run: shows the day reached, the kills and the run's money, banks that money and the best
 // try at once (committed, so a kill of the game in this window loses nothing), and offers to double it
@@ -27,6 +28,8 @@ public:
     engine::Ref<engine::Text> killsText;
     engine::Ref<engine::Text> moneyText;
     engine::Ref<engine::GameObject> doubleMoney;
+    // The run report over the summary; the window opens on the summary.
+    engine::Ref<RunReportPage> reportPage;
 
     int _sessionMoney = 0;
 

@@ -17,9 +17,22 @@ HeadlessDriver::HeadlessDriver(const Options& options) : frameSeconds_(options.f
 
 void HeadlessDriver::SetFrameSeconds(double seconds) { frameSeconds_ = seconds > 0.0 ? seconds : 1.0 / 60.0; }
 
-void HeadlessDriver::SetScreenSize(int width, int height) { Screen::SetSize(width, height); }
+void HeadlessDriver::SetScreenSize(int width, int height) {
+    Record({.kind = InputRecord::Kind::ScreenSize, .width = width, .height = height});
+    Screen::SetSize(width, height);
+}
+
+void HeadlessDriver::Record(InputRecord record) {
+    if (!recorder) return;
+    record.frame = framesRun_;
+    recorder(record);
+}
 
 void HeadlessDriver::Frame() {
+    if (recorder && frameSeconds_ != recordedSeconds_) {
+        recordedSeconds_ = frameSeconds_;
+        Record({.kind = InputRecord::Kind::FrameSeconds, .seconds = frameSeconds_});
+    }
     Application::Frame(frameSeconds_);
     ++framesRun_;
 }
@@ -54,9 +67,20 @@ int HeadlessDriver::RunUntilQuit(int maxFrames) {
     return frames;
 }
 
-void HeadlessDriver::PointerDown(Vector2 screenPoint) { Input::QueuePointerDown(screenPoint); }
-void HeadlessDriver::PointerMove(Vector2 screenPoint) { Input::QueuePointerMove(screenPoint); }
-void HeadlessDriver::PointerUp(Vector2 screenPoint) { Input::QueuePointerUp(screenPoint); }
+void HeadlessDriver::PointerDown(Vector2 screenPoint) {
+    Record({.kind = InputRecord::Kind::PointerDown, .point = screenPoint});
+    Input::QueuePointerDown(screenPoint);
+}
+
+void HeadlessDriver::PointerMove(Vector2 screenPoint) {
+    Record({.kind = InputRecord::Kind::PointerMove, .point = screenPoint});
+    Input::QueuePointerMove(screenPoint);
+}
+
+void HeadlessDriver::PointerUp(Vector2 screenPoint) {
+    Record({.kind = InputRecord::Kind::PointerUp, .point = screenPoint});
+    Input::QueuePointerUp(screenPoint);
+}
 
 void HeadlessDriver::TapAt(Vector2 screenPoint) {
     PointerDown(screenPoint);
@@ -78,8 +102,13 @@ void HeadlessDriver::Drag(Vector2 from, Vector2 to, int steps) {
     Frame();
 }
 
-void HeadlessDriver::TouchBegin(int fingerId, Vector2 p) { Input::QueueTouch(fingerId, TouchPhase::Began, p); }
-void HeadlessDriver::TouchMove(int fingerId, Vector2 p) { Input::QueueTouch(fingerId, TouchPhase::Moved, p); }
-void HeadlessDriver::TouchEnd(int fingerId, Vector2 p) { Input::QueueTouch(fingerId, TouchPhase::Ended, p); }
+void HeadlessDriver::Touch(int fingerId, TouchPhase phase, Vector2 p) {
+    Record({.kind = InputRecord::Kind::Touch, .point = p, .finger = fingerId, .phase = phase});
+    Input::QueueTouch(fingerId, phase, p);
+}
+
+void HeadlessDriver::TouchBegin(int fingerId, Vector2 p) { Touch(fingerId, TouchPhase::Began, p); }
+void HeadlessDriver::TouchMove(int fingerId, Vector2 p) { Touch(fingerId, TouchPhase::Moved, p); }
+void HeadlessDriver::TouchEnd(int fingerId, Vector2 p) { Touch(fingerId, TouchPhase::Ended, p); }
 
 }  // namespace engine

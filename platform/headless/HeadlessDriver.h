@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/math/Vector2.h"
+#include "platform/headless/InputRecord.h"
 
 namespace engine {
 
@@ -45,13 +46,20 @@ public:
     void TouchBegin(int fingerId, Vector2 screenPoint);
     void TouchMove(int fingerId, Vector2 screenPoint);
     void TouchEnd(int fingerId, Vector2 screenPoint);
+    void Touch(int fingerId, TouchPhase phase, Vector2 screenPoint);
 
     long long framesRun() const { return framesRun_; }
 
+    // Told of every input above and of each change of the frame's time, before it takes effect.
+    InputRecorder recorder;
+
 private:
+    void Record(InputRecord record);
+
     double frameSeconds_;
     double owedSeconds_ = 0.0;
     long long framesRun_ = 0;
+    double recordedSeconds_ = 0.0;  // the frame time the recorder was last told of
 };
 
 }  // namespace engine

@@ -96,6 +96,9 @@ bool SdlDriver::Start() {
     if (auto audio = SdlAudioDevice::Open()) AudioDevice::Install(std::move(audio));
     if (auto haptics = SdlHapticDevice::Open()) Haptics::Install(std::move(haptics));
 
+    // SDL holds the screen saver off while a window is open; the game lets it run except while
+    // keepAwake asks otherwise.
+    SDL_EnableScreenSaver();
     if (Application::targetFrameRate <= 0) Application::targetFrameRate = 60;
     Application::SetDrawHook([this] { Draw(); });
     return true;
@@ -112,7 +115,7 @@ void SdlDriver::UpdateScreenSize() {
     SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
     column_ = PortraitColumn(outputWidth_, outputHeight_);
-    Screen::SetSize(column_.w, column_.h);
+    Deliver({.kind = InputRecord::Kind::ScreenSize, .width = column_.w, .height = column_.h});
 }
 
 // Window points (top-left origin, window units) to engine pixels (bottom-left origin of the column,
@@ -139,19 +142,43 @@ Vector2 SdlDriver::ClampToColumn(Vector2 point) const {
 void SdlDriver::PointerDown(Vector2 point, int button) {
     if (!InColumn(point)) return;
     pressedInColumn_[button] = true;
-    Input::QueuePointerDown(point, button);
+    Deliver({.kind = InputRecord::Kind::PointerDown, .point = point, .button = button});
 }
 
 void SdlDriver::PointerUp(Vector2 point, int button) {
     if (!pressedInColumn_[button]) return;
     pressedInColumn_[button] = false;
-    Input::QueuePointerUp(ClampToColumn(point), button);
+    Deliver({.kind = InputRecord::Kind::PointerUp, .point = ClampToColumn(point), .button = button});
 }
 
 void SdlDriver::PointerMove(Vector2 point) {
     const bool dragging = pressedInColumn_[0] || pressedInColumn_[1] || pressedInColumn_[2];
-    if (InColumn(point)) Input::QueuePointerMove(point);
-    else if (dragging) Input::QueuePointerMove(ClampToColumn(point));
+    if (InColumn(point)) Deliver({.kind = InputRecord::Kind::PointerMove, .point = point});
+    else if (dragging) Deliver({.kind = InputRecord::Kind::PointerMove, .point = ClampToColumn(point)});
+}
+
+void SdlDriver::Deliver(InputRecord record) {
+    record.frame = framesRun_;
+    if (recorder) recorder(record);
+    switch (record.kind) {
+        case InputRecord::Kind::FrameSeconds: break;
+        case InputRecord::Kind::PointerDown: Input::QueuePointerDown(record.point, record.button); break;
+        case InputRecord::Kind::PointerMove: Input::QueuePointerMove(record.point); break;
+        case InputRecord::Kind::PointerUp: Input::QueuePointerUp(record.point, record.button); break;
+        case InputRecord::Kind::Touch: Input::QueueTouch(record.finger, record.phase, record.point); break;
+        case InputRecord::Kind::Key: Input::QueueKeyDown(record.key); break;
+        case InputRecord::Kind::ScreenSize: Screen::SetSize(record.width, record.height); break;
+        case InputRecord::Kind::Pause: Application::RaisePause(record.on); break;
+        case InputRecord::Kind::Focus: Application::RaiseFocus(record.on); break;
+    }
+}
+
+void SdlDriver::UpdateScreenSaver() {
+    const bool hold = keepAwake && keepAwake();
+    if (hold == holdingScreenSaver_) return;
+    holdingScreenSaver_ = hold;
+    if (hold) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
 }
 
 void SdlDriver::HandleFinger(const SDL_TouchFingerEvent& finger) {
@@ -171,18 +198,18 @@ void SdlDriver::HandleFinger(const SDL_TouchFingerEvent& finger) {
     const TouchPhase phase = finger.type == SDL_FINGERDOWN ? TouchPhase::Began
                              : finger.type == SDL_FINGERUP ? TouchPhase::Ended
                                                            : TouchPhase::Moved;
-    Input::QueueTouch(found->second, phase, ClampToColumn(point));
+    Deliver({.kind = InputRecord::Kind::Touch, .point = ClampToColumn(point), .finger = found->second, .phase = phase});
     // The first finger down, while it stays down, is also the primary pointer.
     if (phase == TouchPhase::Began && !hasPrimaryFinger_) {
         hasPrimaryFinger_ = true;
         primaryFinger_ = finger.fingerId;
-        Input::QueuePointerDown(point);
+        Deliver({.kind = InputRecord::Kind::PointerDown, .point = point});
     } else if (hasPrimaryFinger_ && primaryFinger_ == finger.fingerId) {
         if (phase == TouchPhase::Ended) {
-            Input::QueuePointerUp(ClampToColumn(point));
+            Deliver({.kind = InputRecord::Kind::PointerUp, .point = ClampToColumn(point)});
             hasPrimaryFinger_ = false;
         } else {
-            Input::QueuePointerMove(ClampToColumn(point));
+            Deliver({.kind = InputRecord::Kind::PointerMove, .point = ClampToColumn(point)});
         }
     }
     if (phase == TouchPhase::Ended) fingers_.erase(found);
@@ -197,17 +224,17 @@ void SdlDriver::HandleEvent(const SDL_Event& event) {
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreenSize(); break;
                 case SDL_WINDOWEVENT_MINIMIZED:
-                    if (!minimised_) Application::RaisePause(true);
+                    if (!minimised_) Deliver({.kind = InputRecord::Kind::Pause, .on = true});
                     minimised_ = true;
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_SHOWN:
-                    if (minimised_) Application::RaisePause(false);
+                    if (minimised_) Deliver({.kind = InputRecord::Kind::Pause, .on = false});
                     minimised_ = false;
                     break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: Application::RaiseFocus(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: Application::RaiseFocus(false); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: Deliver({.kind = InputRecord::Kind::Focus, .on = true}); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: Deliver({.kind = InputRecord::Kind::Focus, .on = false}); break;
                 default: break;
             }
             break;
@@ -234,11 +261,11 @@ void SdlDriver::HandleEvent(const SDL_Event& event) {
         case SDL_KEYDOWN:
             if (event.key.repeat) break;
             switch (event.key.keysym.sym) {
-                case SDLK_ESCAPE: Input::QueueKeyDown(KeyCode::Escape); break;
-                case SDLK_SPACE: Input::QueueKeyDown(KeyCode::Space); break;
-                case SDLK_RETURN: Input::QueueKeyDown(KeyCode::Return); break;
+                case SDLK_ESCAPE: Deliver({.kind = InputRecord::Kind::Key, .key = KeyCode::Escape}); break;
+                case SDLK_SPACE: Deliver({.kind = InputRecord::Kind::Key, .key = KeyCode::Space}); break;
+                case SDLK_RETURN: Deliver({.kind = InputRecord::Kind::Key, .key = KeyCode::Return}); break;
                 case SDLK_F12:
-                    Input::QueueKeyDown(KeyCode::F12);
+                    Deliver({.kind = InputRecord::Kind::Key, .key = KeyCode::F12});
                     screenshotRequested_ = true;
                     break;
                 default: break;
@@ -320,7 +347,13 @@ int SdlDriver::Run() {
         const double elapsed = options_.scripted() ? kScriptedFrameSeconds
                                                    : std::chrono::duration<double>(frameStart - last).count();
         last = frameStart;
+        if (recorder && elapsed != recordedSeconds_) {
+            recordedSeconds_ = elapsed;
+            Deliver({.kind = InputRecord::Kind::FrameSeconds, .seconds = elapsed});
+        }
         Application::Frame(elapsed);
+        framesRun_ = frame;
+        UpdateScreenSaver();
         for (const LaunchOptions::Capture& capture : options_.screenshots)
             if (capture.frame == frame && !SaveScreenshot(capture.file)) exitCode = 1;
         if (screenshotRequested_) {
@@ -337,6 +370,7 @@ int SdlDriver::Run() {
         const double pause = PauseAfterFrame(std::chrono::duration<double>(Clock::now() - frameStart).count());
         if (pause > 0.0) sleep(pause);
     }
+    if (onLastFrame) onLastFrame();
     Application::RaiseQuit();
     return exitCode;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "platform/headless/InputRecord.h"
 #include "platform/sdl/LaunchOptions.h"
 
 namespace engine {
@@ -46,6 +47,17 @@ public:
     // How the loop waits out the rest of a frame's time (SDL_Delay); a test may record the waits.
     std::function<void(double seconds)> sleep;
 
+    // Told of every input the game is given (pointer, touch, keys, the screen's size, pause and focus)
+    // and of each frame's real time, before it takes effect: a recording of a run.
+    InputRecorder recorder;
+    // Asked after every frame: while it answers true the screen saver is held off (during a wave, say).
+    std::function<bool()> keepAwake;
+    // Called after the last frame, before the quit is raised: the run as it ended.
+    std::function<void()> onLastFrame;
+    long long framesRun() const { return framesRun_; }
+    // The screen saver is held off now.
+    bool holdingScreenSaver() const { return holdingScreenSaver_; }
+
     // The window (after Start), for whoever must act on it as a player would: resize it, say.
     SDL_Window* window() const { return window_; }
 
@@ -66,6 +78,9 @@ private:
     void PointerDown(Vector2 point, int button);
     void PointerUp(Vector2 point, int button);
     void PointerMove(Vector2 point);
+    // Records the input, then hands it to the engine.
+    void Deliver(InputRecord record);
+    void UpdateScreenSaver();
 
     LaunchOptions options_;
     Files files_;
@@ -82,6 +97,9 @@ private:
     SDL_Rect column_{0, 0, 0, 0};  // output pixels
     bool pressedInColumn_[3] = {};  // a press outside the column is dropped, and so is its release
     bool running_ = false;
+    long long framesRun_ = 0;
+    double recordedSeconds_ = 0.0;  // the frame time the recorder was last told of
+    bool holdingScreenSaver_ = false;
     bool minimised_ = false;
     bool screenshotRequested_ = false;
     std::map<SDL_FingerID, int> fingers_;  // SDL finger to the engine's small finger id

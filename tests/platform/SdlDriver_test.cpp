@@ -303,3 +303,56 @@ TEST_F(SdlDriverTest, AScreenshotOnlyRunEndsAfterItsPictureAndWaitsBetweenFrames
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// What a replay needs: every input with the frames run before it, and the frames' real time.
+TEST_F(SdlDriverTest, TheRecorderHearsEveryInputWithTheFramesRunBeforeIt) {
+    LaunchOptions options = SmallWindow(4);
+    options.clicks.push_back({2, Vector2(30.0f, 50.0f)});
+    SdlDriver driver(options, files());
+    ASSERT_TRUE(driver.Start());
+    std::vector<InputRecord> heard;
+    driver.recorder = [&heard](const InputRecord& input) { heard.push_back(input); };
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    PushKey(SDLK_ESCAPE);
+    EXPECT_EQ(driver.Run(), 0);
+    EXPECT_EQ(driver.framesRun(), 4);
+
+    using Kind = InputRecord::Kind;
+    std::vector<std::pair<Kind, long long>> got;
+    for (const InputRecord& input : heard) got.emplace_back(input.kind, input.frame);
+    // Scripted runs step a fixed time: told once. The click of frame 2 is given after one frame and
+    // released one frame later.
+    EXPECT_EQ(got, (std::vector<std::pair<Kind, long long>>{{Kind::Focus, 0},
+                                                            {Kind::Key, 0},
+                                                            {Kind::FrameSeconds, 0},
+                                                            {Kind::PointerMove, 1},
+                                                            {Kind::PointerDown, 1},
+                                                            {Kind::PointerUp, 2}}));
+    ASSERT_EQ(heard.size(), 6u);
+    EXPECT_FALSE(heard[0].on);
+    EXPECT_EQ(heard[1].key, KeyCode::Escape);
+    EXPECT_DOUBLE_EQ(heard[2].seconds, 1.0 / 60.0);
+    // Window pixels from the top-left become the engine's, from the bottom-left of the 9:16 column
+    // (113 pixels wide, 3 in from the window's left).
+    EXPECT_EQ(heard[4].point, Vector2(27.0f, 150.0f));
+}
+
+TEST_F(SdlDriverTest, TheScreenSaverIsHeldOffOnlyWhileTheGameAsks) {
+    SdlDriver driver(SmallWindow(4), files());
+    ASSERT_TRUE(driver.Start());
+    std::vector<bool> enabled;  // as each frame ends, before the game is asked again
+    int frame = 0;
+    driver.keepAwake = [&] {
+        enabled.push_back(SDL_IsScreenSaverEnabled() == SDL_TRUE);
+        return ++frame == 2;
+    };
+    EXPECT_EQ(driver.Run(), 0);
+    EXPECT_EQ(enabled, (std::vector<bool>{true, true, false, true}));
+    EXPECT_FALSE(driver.holdingScreenSaver());
+}
+
+}  // namespace
+}  // namespace engine

@@ -15,6 +15,9 @@
 #include "game/battle/EndWindow.h"
 #include "game/battle/HealthController.h"
 #include "game/battle/LevelController.h"
+#include "game/battle/RunReport.h"
+#include "game/battle/RunReportPage.h"
+#include "game/battle/WavePause.h"
 #include "game/menu/ClickSound.h"
 #include "game/menu/ResetButton.h"
 #include "game/menu/SettingsWindow.h"
@@ -22,6 +25,7 @@
 #include "game/menu/VersionButton.h"
 #include "game/menu/WindowButtons.h"
 #include "game/menu/WindowsInitializer.h"
+#include "game/traps/HorizontalCardHolder.h"
 #include "game/zombies/EnemySpawner.h"
 #include "sdk/publisher/HVRatePopup.h"
 
@@ -130,8 +134,58 @@ SettingsWindow* BuildSettings(Transform* windows, const MainMenuScreen& menu) {
     return settings;
 }
 
+// The end window's report page: a panel over the summary with its own title, rows and Back button.
+RunReportPage* BuildReportPage(RectTransform* body) {
+    RectTransform* root = Rect(body, "Report Page", {0.5f, 0.5f}, {}, {0.0f, 0.0f});
+    root->SetAnchorMin({0.0f, 0.0f});
+    root->SetAnchorMax({1.0f, 1.0f});
+    root->SetSizeDelta({0.0f, 0.0f});
+    Panel(root, "panel", style::kWindow)->raycastTarget = true;  // the summary's buttons wait under it
+    auto* page = root->gameObject()->AddComponent<RunReportPage>();
+    page->page = Ref<GameObject>(root->gameObject());
+    style::Heading(Rect(root, "Report Title Area", {0.5f, 1.0f}, {0.0f, -110.0f}, {840.0f, 150.0f}),
+                   "end_report_title", 72);
+    Row(root, "Traps", "end_report_traps", -250.0f)->SetColor(style::kGold);
+    for (int i = 0; i < 5; ++i) {
+        const float y = -370.0f - static_cast<float>(i) * 115.0f;
+        RectTransform* row = Rect(root, "Trap Row " + std::to_string(i), {0.5f, 1.0f}, {0.0f, y}, {840.0f, 105.0f});
+        Panel(row, "panel", style::kPanelDark)->raycastTarget = false;
+        Image* icon = Panel(Rect(row, "Icon", {0.0f, 0.5f}, {70.0f, 0.0f}, {95.0f, 95.0f}), nullptr, Color::white());
+        icon->type = Image::Type::Simple;
+        icon->raycastTarget = false;
+        Text* damage = ui::Label(Rect(row, "Damage Area", {1.0f, 0.5f}, {-170.0f, 0.0f}, {300.0f, 100.0f}), "Damage",
+                                 "0", 60, Color::white());
+        damage->fontStyle = FontStyle::Bold;
+        damage->alignment = TextAnchor::MiddleRight;
+        page->rows.emplace_back(row->gameObject());
+        page->icons.emplace_back(icon);
+        page->damages.emplace_back(damage);
+    }
+    Text* none = Translated(Rect(root, "No Traps Area", {0.5f, 1.0f}, {0.0f, -370.0f}, {840.0f, 105.0f}), "No Traps",
+                            "end_report_no_traps", 52, Color(1.0f, 1.0f, 1.0f, 0.7f));
+    style::Fit(none, 52);
+    page->noTraps = Ref<GameObject>(none->gameObject());
+    auto figure = [&](const char* name, const char* key, float y) {
+        Row(root, name, key, y);
+        Text* value = ui::Label(Rect(root, std::string(name) + " Value Area", {1.0f, 1.0f}, {-230.0f, y},
+                                     {360.0f, 110.0f}),
+                                std::string(name) + " Value", "0", 60, style::kGold);
+        value->fontStyle = FontStyle::Bold;
+        value->alignment = TextAnchor::MiddleRight;
+        return value;
+    };
+    page->accuracyText = Ref<Text>(figure("Accuracy", "end_report_accuracy", -990.0f));
+    page->bestDayText = Ref<Text>(figure("Best Day", "end_report_best_day", -1110.0f));
+    Button* back = style::BigButton(root, "Report Back Button", {0.5f, 0.0f}, {0.0f, 110.0f}, {600.0f, 130.0f},
+                                    "end_report_back", 56, style::kGrey);
+    back->gameObject()->AddComponent<RunReportButton>()->reportPage = Ref<RunReportPage>(page);
+    back->gameObject()->GetComponent<RunReportButton>()->open = false;
+    root->gameObject()->SetActive(false);
+    return page;
+}
+
 EndWindow* BuildEnd(Transform* windows, const BattleScreen& battle) {
-    auto* end = WindowFrame<EndWindow>(windows, "End Window", {940.0f, 1130.0f});
+    auto* end = WindowFrame<EndWindow>(windows, "End Window", {940.0f, 1400.0f});
     RectTransform* body = end->window.Get();
     style::Heading(Rect(body, "Title Area", {0.5f, 1.0f}, {0.0f, -110.0f}, {840.0f, 150.0f}), "end_title", 80);
     auto figure = [&](const char* name, const char* key, float y) {
@@ -153,8 +207,13 @@ EndWindow* BuildEnd(Transform* windows, const BattleScreen& battle) {
     Button* next = style::BigButton(body, "Continue Button", {0.5f, 1.0f}, {0.0f, -980.0f}, {700.0f, 160.0f},
                                     "end_continue", 60);
     next->gameObject()->AddComponent<ResetButton>()->windowToClose = Ref<PopUpWindow>(end);
+    Button* report = style::BigButton(body, "Report Button", {0.5f, 1.0f}, {0.0f, -1170.0f}, {560.0f, 130.0f},
+                                      "end_report", 56, style::kGrey);
+    RunReportPage* page = BuildReportPage(body);
+    report->gameObject()->AddComponent<RunReportButton>()->reportPage = Ref<RunReportPage>(page);
+    end->reportPage = Ref<RunReportPage>(page);
 
-    end->buttons = {Ref<Button>(x2), Ref<Button>(next)};
+    end->buttons = {Ref<Button>(x2), Ref<Button>(next), Ref<Button>(report)};
     end->doubleMoney = Ref<GameObject>(x2->gameObject());
     end->canvas = Ref<GameObject>(battle.canvas);
     return end;
@@ -200,6 +259,8 @@ WindowsInitializer* BuildWindows(const MainMenuScreen& menu, const BattleScreen&
     SettingsWindow* settings = BuildSettings(windows, menu);
     BuildEnd(windows, battle);
     BuildCoinFlight(canvas, menu);
+    windows->gameObject()->AddComponent<WavePause>()->settings = Ref<SettingsWindow>(settings);
+    windows->gameObject()->AddComponent<RunReport>();
 
     if (menu.topBar) SettingsButton(menu.topBar, {1.0f, 0.5f}, {-85.0f, 0.0f}, settings);
     SettingsButton(battle.canvas->transform(), {1.0f, 1.0f}, {-90.0f, -260.0f}, settings);
@@ -215,8 +276,13 @@ void WireWindows(WindowsInitializer* windows) {
         reset->spawner = Ref<EnemySpawner>(spawner);
         reset->popup = HV::HVRatePopup::instance;
     }
+    if (auto* pause = windows->gameObject()->GetComponent<WavePause>()) pause->levelController = Ref<LevelController>(level);
     for (EndWindow* end : windows->gameObject()->GetComponentsInChildren<EndWindow>(true)) {
         end->levelController = Ref<LevelController>(level);
+        // The hand's catalogue gives the report page its trap pictures.
+        const auto hands = end->canvas ? end->canvas->GetComponentsInChildren<HorizontalCardHolder>(true)
+                                       : std::vector<HorizontalCardHolder*>{};
+        if (end->reportPage && !hands.empty()) end->reportPage->catalogue = hands.front()->trapDatabase;
         health->endWindow = Ref<EndWindow>(end);
     }
 }
