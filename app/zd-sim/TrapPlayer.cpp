@@ -89,16 +89,21 @@ bool TrapPlayer::PlaceCard(int& frames) {
         Card* card = held.Get();
         if (!card || !card->Active() || card->isDragging) continue;
         const TrapData* type = card->SelectedTrap();
+        // A card still in the hand after a drag did not go where it was meant to (a button over the
+        // wall took the drop, say): the next try goes one step further, merge, then place, then sell.
+        tries_ = lastCard_.Get() == card ? tries_ + 1 : 0;
+        lastCard_ = held;
+        if (tries_ > 2) return false;
         // An equal trap on the grid takes the card into its next grade.
         for (const auto& placedTrap : hand->traps) {
             const Trap* trap = placedTrap.Get();
-            if (!trap || !trap->CanMerge(type->index, card->GetGrade())) continue;
+            if (tries_ > 0 || !trap || !trap->CanMerge(type->index, card->GetGrade())) continue;
             DragCardTo(card, trap->_startCell, frames);
             ++merged;
             return true;
         }
         engine::Vector2Int cell;
-        if (grid->TryFindNearestFreeArea(kFirstCell, type->shape, cell)) {
+        if (tries_ <= 1 && grid->TryFindNearestFreeArea(kFirstCell, type->shape, cell)) {
             DragCardTo(card, cell, frames);
             ++placed;
             return true;

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
 #include "game/traps/TrapStats.h"
@@ -60,6 +61,9 @@ private:
 
     engine::HeadlessDriver& driver_;
     int rerollsThisShop_ = 0;
+    // The card last dragged and how many drags in a row it has had.
+    engine::Ref<Card> lastCard_;
+    int tries_ = 0;
 };
 
 }  // namespace sim
