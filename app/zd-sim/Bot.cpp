@@ -231,8 +231,14 @@ bool Bot::DeclineOffers() {
         if (!TapButton(rate->closeButton.Get())) Wait();
         return true;
     }
+    // The offer waits inactive under the windows, out of reach of a search of the active objects.
     static engine::Ref<GameAssets::Scripts::UI::PopUpWindow> offerWindow;
-    const auto* window = Held(offerWindow, "No Ads Offer");
+    if (!offerWindow) {
+        engine::GameObject* windows = engine::GameObject::Find("Windows");
+        engine::Transform* found = windows ? windows->transform()->Find("No Ads Offer") : nullptr;
+        if (found) offerWindow = engine::Ref(found->gameObject()->GetComponent<GameAssets::Scripts::UI::PopUpWindow>());
+    }
+    const auto* window = offerWindow.Get();
     if (!window || !window->IsOpen()) return false;
     engine::GameObject* offer = window->gameObject();
     engine::Transform* close = offer->transform()->Find("Window/Close Button");
