@@ -1,9 +1,11 @@
 // The headless simulator: boots the real scenes without a window and runs them frame by frame, by a
 // frame count, with the bot playing, or by a recorded replay.
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -258,6 +260,7 @@ int main(int argc, char** argv) {
         replay.options = RecordedOptions(options.playOptions);
         driver.recorder = sim::RecordInto(replay);
     }
+    const auto started = std::chrono::steady_clock::now();
     content::LaunchGame(content::SoundSynth::LoadFile(content::ContentFolder() / "recipes/sounds.json"));
 
     // With --bot the simulator's player plays the days instead; --frames then caps its run.
@@ -272,6 +275,7 @@ int main(int argc, char** argv) {
     } else {
         driver.Frames(options.frames);
     }
+    const double realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const std::string scene = engine::SceneManager::GetActiveScene().name;
     const bool booted = Fenn::Startup::loaded();
     const double gameTime = engine::Time::timeAsDouble();
@@ -301,6 +305,11 @@ int main(int argc, char** argv) {
         "run hash %016llx\n",
         frames, gameTime, scene.c_str(), booted ? "yes" : "no", record, saved ? "" : " (not written)", errors,
         static_cast<unsigned long long>(hash));
+    // The speed and the peak memory go to the standard error: the summary stays the same run after run.
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::fprintf(stderr, "zd-sim: %.2f s of game time in %.2f s of real time (%.0f times real time), peak resident %ld MB\n",
+                 gameTime, realSeconds, realSeconds > 0.0 ? gameTime / realSeconds : 0.0, usage.ru_maxrss / 1024);
     if (!reported || !recorded) std::fprintf(stderr, "zd-sim: %s\n", reportError.c_str());
     bool matches = true;
     if (replaying) {
