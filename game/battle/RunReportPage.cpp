@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Transform.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/RunReport.h"
 #include "game/traps/TrapDataDatabase.h"
@@ -27,7 +28,11 @@ std::string RunReportPage::AccuracyText(int hits, int shots) {
 
 void RunReportPage::Show(bool shown) {
     if (shown) Fill();
-    if (page) page->SetActive(shown);
+    if (!page) return;
+    // Over everything the window's body holds, whatever was added to it after the page was built
+    // (the warning under Continue, say).
+    if (shown) page->transform()->SetAsLastSibling();
+    page->SetActive(shown);
 }
 
 void RunReportPage::Fill() {

@@ -121,6 +121,9 @@ TEST_F(RunReportScene, TheEndWindowsReportPageShowsTheRunsOwnCounters) {
 
     ClickNamed("Report Button");
     ASSERT_TRUE(page->IsShown());
+    // Over everything the window's body holds, the labels added to it after the page too.
+    const engine::Transform* body = page->page->transform()->parent();
+    EXPECT_EQ(body->GetChild(body->childCount() - 1), page->page->transform());
     EXPECT_EQ(page->accuracyText->text(), RunReportPage::AccuracyText(RunReport::hits(), shots));
     EXPECT_EQ(page->bestDayText->text(), "1");
     // No trap was placed: the page says so instead of empty rows.
