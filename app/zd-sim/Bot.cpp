@@ -276,6 +276,7 @@ void Bot::Observe() {
     // The gun's figures are the game's run report, as the end window shows them.
     run.shots = RunReport::shots();
     run.hits = RunReport::hits();
+    run.loot = RunReport::loot();
     if (const MoneyController* money = MoneyController::Instance->Get()) {
         if (lastMoney_ >= 0 && money->money > lastMoney_) run.money += money->money - lastMoney_;
         lastMoney_ = money->money;
@@ -457,6 +458,7 @@ nlohmann::ordered_json Bot::Report(uint32_t seed, uint64_t hash) const {
         runs.push_back({{"days", run.days},
                         {"kills", run.kills},
                         {"money", run.money},
+                        {"loot", run.loot},
                         {"shots", run.shots},
                         {"hits", run.hits},
                         {"damageTaken", run.damageTaken},

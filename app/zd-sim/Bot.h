@@ -67,7 +67,8 @@ public:
     struct Run {
         int days = 0;
         int kills = 0;
-        int money = 0;
+        int money = 0;  // every rise of the run's money: loot, cards' rewards, daily money
+        int loot = 0;   // the zombies' kill money alone, as the spawner counts it
         int shots = 0;
         int hits = 0;
         int damageTaken = 0;

@@ -15,16 +15,20 @@ namespace {
 
 int shots_ = 0;
 int hits_ = 0;
+int loot_ = 0;
 
 [[maybe_unused]] const bool registered = engine::ProcessState::Register([] {
     shots_ = 0;
     hits_ = 0;
+    loot_ = 0;
 });
 
 }  // namespace
 
 int RunReport::shots() { return shots_; }
 int RunReport::hits() { return hits_; }
+int RunReport::loot() { return loot_; }
+void RunReport::AddLoot(int amount) { loot_ += amount; }
 
 float RunReport::Accuracy() { return shots_ > 0 ? static_cast<float>(hits_) / static_cast<float>(shots_) : 0.0f; }
 
@@ -36,6 +40,7 @@ int RunReport::BestDay() {
 void RunReport::ResetRun() {
     shots_ = 0;
     hits_ = 0;
+    loot_ = 0;
     Fenn::TrapStats::ResetRun();
 }
 

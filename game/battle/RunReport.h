@@ -11,6 +11,9 @@ class RunReport : public engine::Behaviour {
 public:
     static int shots();
     static int hits();
+    // The money the run's killed zombies dropped (their kinds' loot), whatever killed them.
+    static int loot();
+    static void AddLoot(int amount);
     // Hits per shot, from 0 to 1; 0 before the first shot.
     static float Accuracy();
     // The best day ever reached, 1-based, from the save item "level" (0 before the first run).

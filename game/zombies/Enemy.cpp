@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "game/battle/HealthController.h"
 #include "game/battle/MoneyController.h"
+#include "game/battle/RunReport.h"
 #include "game/menu/RoofUpgradeController.h"
 #include "game/menu/Sound.h"
 #include "game/zombies/DamageTextSpawner.h"
@@ -175,6 +176,7 @@ void Enemy::Die(bool dropMoney) {
     Sound::PlaySFX("zombie_dead");
     if (dropMoney) {
         if (MoneyController* money = MoneyController::Instance->Get()) money->AddMoney(loot_);
+        RunReport::AddLoot(loot_);
     }
     if (_collider) _collider->SetEnabled(false);
     // Without its collider the body would fall through the ground: it stays where it died until cleared.

@@ -46,8 +46,8 @@ TEST_F(BotRun, ThreeDaysOnAFreshProfileMatchTheDayTable) {
     const Json& run = json["runs"][0];
     EXPECT_EQ(run["days"], 3);
 
-    // Every zombie of days 1 to 3 of the game's day table was cleared, each paying its kind's loot
-    // unless it got through (then the base lost its damage instead).
+    // Every zombie of days 1 to 3 of the game's day table was cleared, by the gun or the traps, each
+    // paying its kind's loot.
     const Json days = Read(content::ContentFolder() / "data/levels_database.json");
     const Json kinds = Read(content::ContentFolder() / "data/zombie_database.json");
     std::map<std::string, int> loot;
@@ -63,8 +63,10 @@ TEST_F(BotRun, ThreeDaysOnAFreshProfileMatchTheDayTable) {
     }
     EXPECT_EQ(run["kills"], zombies);
     EXPECT_EQ(run["damageTaken"], 0) << "the bot holds the first days";
-    EXPECT_EQ(run["money"], money);
-    EXPECT_GE(run["hits"].get<int>(), zombies);
+    EXPECT_EQ(run["loot"], money);
+    // The run's money also holds what the shop's bonus card and the days pay besides the loot.
+    EXPECT_GE(run["money"].get<int>(), money);
+    EXPECT_GT(run["hits"].get<int>(), 0);
     EXPECT_LE(run["hits"].get<int>(), run["shots"].get<int>());
 
     // The summary ends with the run hash, the same as the report's.

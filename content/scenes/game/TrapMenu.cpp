@@ -43,10 +43,6 @@ constexpr Vector2 kCell{290.0f, 410.0f};
 constexpr float kSpacing = 16.0f;
 constexpr int kColumns = 3;
 
-std::shared_ptr<Sprite> SpriteOrNone(const char* name) {
-    return Sprite::Exists(name) ? Sprite::Find(name) : nullptr;
-}
-
 GameObject* Descendant(Transform* root, const std::string& name) {
     if (!root) return nullptr;
     for (int i = 0; i < root->childCount(); ++i) {
