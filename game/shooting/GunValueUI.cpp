@@ -18,7 +18,9 @@ void GunValueUI::OnDestroy() {
 
 void GunValueUI::UpdateValues() {
     const GunUpgradeSystem* gun = _gunUpgradeSystem.Get();
-    const int level = gun ? gun->GetLevelByID(parameter) : 0;
+    // The final grade has nothing left to buy: every button shows its check mark, so every pip is lit.
+    const bool finished = gun && gun->GetCurrentGrade() >= GunUpgradeSystem::finalGrade;
+    const int level = finished ? static_cast<int>(images.size()) : gun ? gun->GetLevelByID(parameter) : 0;
     for (size_t i = 0; i < images.size(); ++i) {
         if (images[i]) images[i]->SetSprite(static_cast<int>(i) < level ? enabledSprite : disabledSprite);
     }

@@ -161,7 +161,8 @@ TEST_P(GunGrades, ThePageShowsTheValuesAndPricesOfTheSavedGradeAndLevels) {
     const int levels[3] = {c.read.damage, c.read.ammo, c.read.reload};
     for (int id = 0; id < 3; ++id) {
         EXPECT_EQ(gun->GetLevelByID(id), levels[id]) << id;
-        EXPECT_EQ(LitPips(id), levels[id]) << id;
+        // The final grade lights every pip beside its check marks.
+        EXPECT_EQ(LitPips(id), c.read.grade == 3 ? 5 : levels[id]) << id;
         EXPECT_EQ(gun->GetUpgradeCost(id), c.costs[id]) << id;
         if (c.read.grade == 3) {
             EXPECT_TRUE(Checked(id));
