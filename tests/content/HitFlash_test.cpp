@@ -19,6 +19,7 @@
 #include "game/zombies/EnemySpawner.h"
 #include "game/zombies/Health.h"
 #include "tests/common/EngineTest.h"
+#include "tests/content/GameLaunch.h"
 
 namespace content {
 namespace {
@@ -26,14 +27,13 @@ namespace {
 using engine::GameObject;
 using engine::MeshRenderer;
 
-class HitFlashes : public engine::testing::EngineTest {
+class HitFlashes : public testing::GameLaunchTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         driver.SetScreenSize(540, 960);
-        engine::PlayerPrefs::UseFile(scratchFolder() / "prefs.sqlite3");
-        LaunchGame(SoundSynth::LoadFile(ContentFolder() / "recipes/sounds.json"));
-        ASSERT_TRUE(driver.RunUntil([] { return Fenn::Startup::loaded(); }, 120));
+        LaunchOnPrefs();
+        if (HasFatalFailure()) return;
         Frames(2);
         level = GameObject::Find("Controllers")->GetComponent<LevelController>();
         spawner = GameObject::Find("EnemySpawner")->GetComponent<EnemySpawner>();

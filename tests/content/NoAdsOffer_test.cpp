@@ -25,30 +25,20 @@
 #include "sdk/publisher/HVAdsManager.h"
 #include "sdk/publisher/HVManager.h"
 #include "tests/common/EngineTest.h"
+#include "tests/content/GameLaunch.h"
 
 namespace content {
 namespace {
 
 using engine::GameObject;
 
-class NoAdsOffer : public engine::testing::EngineTest {
+class NoAdsOffer : public testing::GameLaunchTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         driver.SetScreenSize(540, 960);
-        engine::PlayerPrefs::UseFile(scratchFolder() / "prefs.sqlite3");
-        LaunchGame(SoundSynth::LoadFile(ContentFolder() / "recipes/sounds.json"));
-        ASSERT_TRUE(driver.RunUntil([] { return Fenn::Startup::loaded(); }, 120));
-        // A player past every tutorial: the flags are saved done and the game started again on them.
-        for (auto key : {Fenn::Key_Save::tutorial, Fenn::Key_Save::tutorialGun, Fenn::Key_Save::tutorialTrap})
-            Fenn::Saves::Bool[key].SetValue(false);
-        Fenn::Saves::Commit();
-        engine::Application::RaiseQuit();
-        engine::PlayerPrefs::Close();
-        engine::Engine::ResetProcessState();
-        engine::PlayerPrefs::UseFile(scratchFolder() / "prefs.sqlite3");
-        LaunchGame(SoundSynth::LoadFile(ContentFolder() / "recipes/sounds.json"));
-        ASSERT_TRUE(driver.RunUntil([] { return Fenn::Startup::loaded(); }, 120));
+        LaunchReturningPlayer();
+        if (HasFatalFailure()) return;
         Frames(2);
         engine::Transform* windows = GameObject::Find("Windows")->transform();
         offer = windows->Find("No Ads Offer")->gameObject()->GetComponent<game::NoAdsOfferWindow>();

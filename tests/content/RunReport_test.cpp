@@ -24,6 +24,7 @@
 #include "game/zombies/Enemy.h"
 #include "game/zombies/EnemySpawner.h"
 #include "tests/common/EngineTest.h"
+#include "tests/content/GameLaunch.h"
 
 namespace content {
 namespace {
@@ -50,14 +51,13 @@ TEST(RunReportPageFigures, TheTypesThatDealtMostComeFirstAndAccuracyIsRounded) {
     for (const auto& entry : cases) EXPECT_EQ(RunReportPage::AccuracyText(entry.hits, entry.shots), entry.text);
 }
 
-class RunReportScene : public engine::testing::EngineTest {
+class RunReportScene : public testing::GameLaunchTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         driver.SetScreenSize(540, 960);
-        engine::PlayerPrefs::UseFile(scratchFolder() / "prefs.sqlite3");
-        LaunchGame(SoundSynth::LoadFile(ContentFolder() / "recipes/sounds.json"));
-        ASSERT_TRUE(driver.RunUntil([] { return Fenn::Startup::loaded(); }, 120));
+        LaunchOnPrefs();
+        if (HasFatalFailure()) return;
         for (auto key : {Fenn::Key_Save::tutorial, Fenn::Key_Save::tutorialGun, Fenn::Key_Save::tutorialTrap})
             Fenn::Saves::Bool[key].SetValue(false);
         Frames(2);

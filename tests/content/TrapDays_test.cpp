@@ -37,6 +37,7 @@
 #include "sdk/publisher/HVAdsManager.h"
 #include "sdk/publisher/HVManager.h"
 #include "tests/common/EngineTest.h"
+#include "tests/content/GameLaunch.h"
 
 namespace content {
 namespace {
@@ -48,24 +49,13 @@ using GameAssets::Scripts::Traps::Trap;
 // Traps go from the middle of the wall's foot outwards, where the wave climbs first.
 constexpr Vector2Int kFirstCell{4, 0};
 
-class TrapDays : public engine::testing::EngineTest {
+class TrapDays : public testing::GameLaunchTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         driver.SetScreenSize(540, 960);
-        engine::PlayerPrefs::UseFile(scratchFolder() / "prefs.sqlite3");
-        LaunchGame(SoundSynth::LoadFile(ContentFolder() / "recipes/sounds.json"));
-        ASSERT_TRUE(driver.RunUntil([] { return Fenn::Startup::loaded(); }, 120));
-        // A player past every tutorial: the flags are saved done and the game started again on them.
-        for (auto key : {Fenn::Key_Save::tutorial, Fenn::Key_Save::tutorialGun, Fenn::Key_Save::tutorialTrap})
-            Fenn::Saves::Bool[key].SetValue(false);
-        Fenn::Saves::Commit();
-        engine::Application::RaiseQuit();
-        engine::PlayerPrefs::Close();
-        engine::Engine::ResetProcessState();
-        engine::PlayerPrefs::UseFile(scratchFolder() / "prefs.sqlite3");
-        LaunchGame(SoundSynth::LoadFile(ContentFolder() / "recipes/sounds.json"));
-        ASSERT_TRUE(driver.RunUntil([] { return Fenn::Startup::loaded(); }, 120));
+        LaunchReturningPlayer();
+        if (HasFatalFailure()) return;
         Frames(2);
         level = GameObject::Find("Controllers")->GetComponent<LevelController>();
         health = GameObject::Find("Controllers")->GetComponent<HealthController>();
