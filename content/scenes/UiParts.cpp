@@ -69,6 +69,24 @@ Image* Panel(RectTransform* rt, const char* sprite, const Color& color) {
     return image;
 }
 
+Image* Picture(RectTransform* area, const char* sprite, const Color& color) {
+    Image* image = Panel(area, sprite, color);
+    image->type = Image::Type::Simple;
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    return image;
+}
+
+GameObject* Descendant(Transform* root, const std::string& name) {
+    if (!root) return nullptr;
+    for (int i = 0; i < root->childCount(); ++i) {
+        Transform* child = root->GetChild(i);
+        if (child->gameObject()->name == name) return child->gameObject();
+        if (GameObject* found = Descendant(child, name)) return found;
+    }
+    return nullptr;
+}
+
 Transform* ScreenCanvas(const std::string& name, int sortingOrder) {
     GameObject* go = GameObject::Create(name);
     go->AddComponent<RectTransform>();

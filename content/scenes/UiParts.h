@@ -25,6 +25,13 @@ engine::Text* Translated(engine::Transform* parent, const std::string& name, con
 // A sliced panel image on the rectangle, with the named sprite where the platform made one.
 engine::Image* Panel(engine::RectTransform* rt, const char* sprite, const engine::Color& color);
 
+// A plain picture on the rectangle that keeps the sprite's aspect and lets taps through.
+engine::Image* Picture(engine::RectTransform* area, const char* sprite,
+                       const engine::Color& color = engine::Color::white());
+
+// The first object called name below root, at any depth, active or not; null when there is none.
+engine::GameObject* Descendant(engine::Transform* root, const std::string& name);
+
 // A screen-space canvas scaled from the 1080x1920 reference, with its raycaster.
 engine::Transform* ScreenCanvas(const std::string& name, int sortingOrder = 0);
 

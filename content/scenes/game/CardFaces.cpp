@@ -18,6 +18,7 @@ namespace content::game {
 
 using namespace engine;
 using GameAssets::Scripts::Shop::ShopCard;
+using ui::Picture;
 using ui::Label;
 using ui::Panel;
 using ui::Rect;
@@ -30,14 +31,6 @@ constexpr float kHandBow = 6.0f;
 
 std::shared_ptr<Sprite> SpriteOrNone(const std::string& name) {
     return Sprite::Exists(name) ? Sprite::Find(name) : nullptr;
-}
-
-Image* Picture(RectTransform* area, const char* sprite) {
-    Image* image = Panel(area, sprite, Color::white());
-    image->type = Image::Type::Simple;
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    return image;
 }
 
 }  // namespace

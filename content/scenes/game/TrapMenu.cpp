@@ -32,6 +32,8 @@ namespace content::game {
 
 using namespace engine;
 using GameAssets::Scripts::UI::ClickSound;
+using ui::Descendant;
+using ui::Picture;
 using ui::Label;
 using ui::Panel;
 using ui::Rect;
@@ -42,24 +44,6 @@ const Color kCardText(0.25f, 0.16f, 0.1f, 1.0f);
 constexpr Vector2 kCell{290.0f, 410.0f};
 constexpr float kSpacing = 16.0f;
 constexpr int kColumns = 3;
-
-GameObject* Descendant(Transform* root, const std::string& name) {
-    if (!root) return nullptr;
-    for (int i = 0; i < root->childCount(); ++i) {
-        Transform* child = root->GetChild(i);
-        if (child->gameObject()->name == name) return child->gameObject();
-        if (GameObject* found = Descendant(child, name)) return found;
-    }
-    return nullptr;
-}
-
-Image* Picture(RectTransform* area, const char* sprite, const Color& color = Color::white()) {
-    Image* image = Panel(area, sprite, color);
-    image->type = Image::Type::Simple;
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    return image;
-}
 
 // One trap type's card: the face as the shop draws it, with a dimmed picture and the buy button below
 // while the type is locked.

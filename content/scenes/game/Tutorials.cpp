@@ -30,16 +30,7 @@ using engine::GameObject;
 using engine::Ref;
 using engine::RectTransform;
 using engine::Transform;
-
-GameObject* Descendant(Transform* root, const std::string& name) {
-    if (!root) return nullptr;
-    for (int i = 0; i < root->childCount(); ++i) {
-        Transform* child = root->GetChild(i);
-        if (child->gameObject()->name == name) return child->gameObject();
-        if (GameObject* found = Descendant(child, name)) return found;
-    }
-    return nullptr;
-}
+using ui::Descendant;
 
 template <class T>
 T* Find(Transform* root, const std::string& name) {

@@ -34,6 +34,8 @@ using namespace engine;
 using GameAssets::Scripts::UI::ClickSound;
 using GameAssets::Scripts::UI::GunUpgradePage;
 using GameAssets::Scripts::UI::PopUpWindow;
+using ui::Descendant;
+using ui::Picture;
 using ui::Panel;
 using ui::Rect;
 using ui::Translated;
@@ -45,25 +47,6 @@ constexpr const char* kGunGradeSprites[] = {"gun_grade_1", "gun_grade_2", "gun_g
 
 std::shared_ptr<Sprite> SpriteOrNone(const char* name) {
     return Sprite::Exists(name) ? Sprite::Find(name) : nullptr;
-}
-
-// The first object called name under root, active or not.
-GameObject* Descendant(Transform* root, const std::string& name) {
-    if (!root) return nullptr;
-    for (int i = 0; i < root->childCount(); ++i) {
-        Transform* child = root->GetChild(i);
-        if (child->gameObject()->name == name) return child->gameObject();
-        if (GameObject* found = Descendant(child, name)) return found;
-    }
-    return nullptr;
-}
-
-Image* Picture(RectTransform* area, const char* sprite, const Color& color = Color::white()) {
-    Image* image = Panel(area, sprite, color);
-    image->type = Image::Type::Simple;
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    return image;
 }
 
 // The shared parts of both buy buttons: a rounded button, the coin (or ad) icon, the price label and
