@@ -2,10 +2,13 @@
 
 #include <charconv>
 #include <cinttypes>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#include "framework/localization/SystemLanguage_LangDefinerService.h"
 
 namespace sim {
 namespace {
@@ -323,6 +326,28 @@ Replay::ReadResult Replay::Read(const std::filesystem::path& file, Replay& repla
 
 engine::InputRecorder RecordInto(Replay& replay) {
     return [&replay](const engine::InputRecord& input) { replay.inputs.push_back(input); };
+}
+
+std::vector<std::string> TakenArguments(const std::vector<std::string>& before,
+                                        const std::vector<std::string>& after) {
+    std::vector<std::string> taken;
+    size_t kept = 0;
+    for (const std::string& argument : before) {
+        if (kept < after.size() && after[kept] == argument)
+            ++kept;
+        else
+            taken.push_back(argument);
+    }
+    return taken;
+}
+
+std::vector<std::string> RecordedOptions(std::vector<std::string> options) {
+    if (!Fenn::SystemLanguage_LangDefinerService::languageOverride()) {
+        std::string language(Fenn::ToString(Fenn::SystemLanguage_LangDefinerService::FromEnvironment()));
+        for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        options.insert(options.begin(), {"--lang", language});
+    }
+    return options;
 }
 
 }  // namespace sim

@@ -36,6 +36,14 @@ struct Replay {
     static ReadResult Read(const std::filesystem::path& file, Replay& replay, std::string& error);
 };
 
+// The arguments the option takers took: those of before that are not in after, in order.
+std::vector<std::string> TakenArguments(const std::vector<std::string>& before,
+                                        const std::vector<std::string>& after);
+
+// The options a recording keeps: the language asked for, else the system's at recording time, so a
+// replay elsewhere shows the same texts.
+std::vector<std::string> RecordedOptions(std::vector<std::string> options);
+
 // Keeps what a driver reports in a replay.
 engine::InputRecorder RecordInto(Replay& replay);
 

@@ -84,20 +84,6 @@ std::optional<T> ParseNumber(std::string_view text) {
     return value;
 }
 
-// The arguments the takers took: the original ones that are not in what is left, in order.
-std::vector<std::string> Taken(const std::vector<std::string>& before,
-                               const std::vector<std::string>& after) {
-    std::vector<std::string> taken;
-    size_t kept = 0;
-    for (const std::string& argument : before) {
-        if (kept < after.size() && after[kept] == argument)
-            ++kept;
-        else
-            taken.push_back(argument);
-    }
-    return taken;
-}
-
 // The options that change play: the language, the test version and the SDK stand-ins' options.
 bool TakePlayOptions(std::vector<std::string>& arguments, std::string& error) {
     const app::TakeOption takers[] = {
@@ -162,7 +148,7 @@ bool ParseArguments(std::vector<std::string>& arguments, Options& options) {
     std::string error;
     const std::vector<std::string> given = arguments;
     if (!TakePlayOptions(arguments, error)) return Refuse(error);
-    options.playOptions = Taken(given, arguments);
+    options.playOptions = sim::TakenArguments(given, arguments);
     const app::TakeOption botTaker[] = {
         sim::Bot::TakeBotOptions};  // --bot, --days, --runs, --careers, --report
     if (!app::TakeOptions(botTaker, arguments, error)) return Refuse(error);
@@ -187,16 +173,6 @@ bool ParseArguments(std::vector<std::string>& arguments, Options& options) {
         }
     }
     return CheckCombination(options);
-}
-
-// The language a recording is played in: the one asked for, else the system's at recording time.
-std::vector<std::string> RecordedOptions(std::vector<std::string> options) {
-    if (!Fenn::SystemLanguage_LangDefinerService::languageOverride()) {
-        std::string language(Fenn::ToString(Fenn::SystemLanguage_LangDefinerService::FromEnvironment()));
-        for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        options.insert(options.begin(), {"--lang", language});
-    }
-    return options;
 }
 
 std::filesystem::path MakeTemporaryProfile() {
@@ -257,7 +233,7 @@ int main(int argc, char** argv) {
         replay.width = 540;
         replay.height = 960;
         replay.speed = options.speed == 0 ? 1 : options.speed;
-        replay.options = RecordedOptions(options.playOptions);
+        replay.options = sim::RecordedOptions(options.playOptions);
         driver.recorder = sim::RecordInto(replay);
     }
     const auto started = std::chrono::steady_clock::now();

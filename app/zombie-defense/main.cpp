@@ -52,30 +52,6 @@ bool TakeRecordOption(std::vector<std::string>& arguments, std::string& error) {
     return true;
 }
 
-// The arguments the takers took: the original ones that are not in what is left, in order.
-std::vector<std::string> Taken(const std::vector<std::string>& before,
-                               const std::vector<std::string>& after) {
-    std::vector<std::string> taken;
-    size_t kept = 0;
-    for (const std::string& argument : before) {
-        if (kept < after.size() && after[kept] == argument)
-            ++kept;
-        else
-            taken.push_back(argument);
-    }
-    return taken;
-}
-
-// A recording's options say the language it was played in, even when the system chose it.
-std::vector<std::string> RecordedOptions(std::vector<std::string> options) {
-    if (!Fenn::SystemLanguage_LangDefinerService::languageOverride()) {
-        std::string language(Fenn::ToString(Fenn::SystemLanguage_LangDefinerService::FromEnvironment()));
-        for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        options.insert(options.begin(), {"--lang", language});
-    }
-    return options;
-}
-
 std::filesystem::path FreshProfile() {
     const auto folder =
         std::filesystem::temp_directory_path() / ("zombie-defense-record-" + std::to_string(getpid()));
@@ -99,7 +75,7 @@ int main(int argc, char** argv) {
     const app::TakeOption recordTaker[] = {TakeRecordOption};
     engine::LaunchOptions options;
     bool parsed = app::TakeOptions(takers, arguments, error);
-    const std::vector<std::string> playOptions = Taken(given, arguments);
+    const std::vector<std::string> playOptions = sim::TakenArguments(given, arguments);
     parsed = parsed && app::TakeOptions(recordTaker, arguments, error) &&
              engine::LaunchOptions::Parse(arguments, options, error);
     if (!parsed) {
@@ -141,7 +117,7 @@ int main(int argc, char** argv) {
         engine::Random::InitState(replay.seed);
         replay.width = engine::Screen::width();
         replay.height = engine::Screen::height();
-        replay.options = RecordedOptions(playOptions);
+        replay.options = sim::RecordedOptions(playOptions);
         driver.recorder = sim::RecordInto(replay);
         driver.onLastFrame = [&] {
             replay.frames = driver.framesRun();
