@@ -173,8 +173,8 @@ void BuildBootScreen(Fenn::Startup* startup, Fenn::LangDefiner* definer, Fenn::S
 
     // The language the boot chose, beside the version: both stay on in the game, small along the very
     // bottom edge, below the menu's lower panel labels.
-    engine::RectTransform* language = ui::Rect(canvas, "Language", {0.0f, 0.0f}, {130.0f, 22.0f}, {240.0f, 44.0f});
-    engine::Text* languageLabel = ui::Label(language, "Language Label", "", 26, engine::Color(1.0f, 1.0f, 1.0f, 0.6f));
+    engine::RectTransform* language = ui::Rect(canvas, "Language", {0.0f, 0.0f}, {130.0f, 14.0f}, {240.0f, 28.0f});
+    engine::Text* languageLabel = ui::Label(language, "Language Label", "", 22, engine::Color(1.0f, 1.0f, 1.0f, 0.6f));
     auto* languageStatus = language->gameObject()->AddComponent<Fenn::Internal::DefinedLanguage_BootStatus>();
     languageStatus->_onLanguageDefined.AddListener(languageLabel, &engine::Text::SetText);
     definer->_onLanguageDefined.AddListener(languageStatus, &Fenn::Internal::DefinedLanguage_BootStatus::SetLanguage);
@@ -182,8 +182,8 @@ void BuildBootScreen(Fenn::Startup* startup, Fenn::LangDefiner* definer, Fenn::S
     BuildDebugPanel(canvas);
     BuildSaveProblemNotice(canvas);
 
-    engine::RectTransform* version = ui::Rect(canvas, "Version", {1.0f, 0.0f}, {-130.0f, 22.0f}, {240.0f, 44.0f});
-    ui::Label(version, "Version Label", "", 26, engine::Color(1.0f, 1.0f, 1.0f, 0.6f))
+    engine::RectTransform* version = ui::Rect(canvas, "Version", {1.0f, 0.0f}, {-130.0f, 14.0f}, {240.0f, 28.0f});
+    ui::Label(version, "Version Label", "", 22, engine::Color(1.0f, 1.0f, 1.0f, 0.6f))
         ->gameObject()->AddComponent<Fenn::Internal::VersionLabel>();
 }
 

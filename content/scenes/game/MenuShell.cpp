@@ -78,7 +78,9 @@ PageIcon* BuildIcon(Transform* panel, const IconSlot& slot, float x, Image** pic
     image->type = Image::Type::Simple;
     image->raycastTarget = false;
     if (picture) *picture = image;
-    Text* label = Translated(Rect(icon, "Label Area", {0.5f, 0.0f}, {0.0f, 30.0f}, {170.0f, 50.0f}), "Label",
+    // High enough in the slot that the chosen (grown) icon's label stays clear of the version and
+    // language labels along the screen's bottom edge.
+    Text* label = Translated(Rect(icon, "Label Area", {0.5f, 0.0f}, {0.0f, 44.0f}, {170.0f, 50.0f}), "Label",
                              slot.labelKey, 30, Color::white());
     style::Fit(label, 30);
     // Where the page's news will show; its feature turns it on.

@@ -177,7 +177,7 @@ PopUpWindow* BuildGradeWindow(Transform* windows, GunUpgradePage* page) {
 GameObject* BuildRoofRow(Transform* parent, int index) {
     const float height = 106.0f;
     RectTransform* row = Rect(parent, "Roof Row", {0.5f, 1.0f},
-                              {0.0f, -190.0f - height * static_cast<float>(index)}, {940.0f, height - 8.0f});
+                              {0.0f, -212.0f - height * static_cast<float>(index)}, {940.0f, height - 8.0f});
     Panel(row, "panel", style::kWindow)->raycastTarget = false;
     auto* container = row->gameObject()->AddComponent<RoofUpgradeContainer>();
     container->image =
