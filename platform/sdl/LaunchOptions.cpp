@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "platform/sdl/ScriptedPointer.h"
+
 namespace engine {
 namespace {
 
@@ -38,19 +40,38 @@ bool ParsePoint(std::string_view text, Vector2& point) {
     return x >= 0 && y >= 0;
 }
 
+// X1,Y1:X2,Y2 or X1,Y1:X2,Y2:FRAMES, after a drag's frame.
+bool ParseDrag(std::string_view text, LaunchOptions::Drag& drag) {
+    const size_t first = text.find(':');
+    if (first == std::string_view::npos) return false;
+    const size_t second = text.find(':', first + 1);
+    const std::string_view to = text.substr(first + 1, second == std::string_view::npos ? second : second - first - 1);
+    if (!ParsePoint(text.substr(0, first), drag.from) || !ParsePoint(to, drag.to)) return false;
+    if (second == std::string_view::npos) return true;
+    return ParseNumber(text.substr(second + 1), drag.steps) && drag.steps >= 1;
+}
+
 }  // namespace
 
 std::string LaunchOptions::Usage() {
     return "usage: zombie-defense [--lang ru|en|tr] [--size WxH] [--frames N] [--screenshot FRAME:PATH]...\n"
-           "                         [--click FRAME:X,Y]...\n"
+           "                         [--click FRAME:X,Y]... [--drag FRAME:X1,Y1:X2,Y2[:FRAMES]]...\n"
+           "                         [--hold FRAME:X1,Y1:X2,Y2[:FRAMES]]...\n"
            "  --lang ru|en|tr          the game's language (default: the system's)\n"
            "  --test-version           the test panels, test backends and developer controls\n"
            "  --size WxH               window size in pixels (default 540x960)\n"
-           "  --frames N               exit after N frames (default: after the last screenshot or click,\n"
-           "                           if any are given; else when the window closes)\n"
+           "  --frames N               exit after N frames (default: after the last screenshot, click or\n"
+           "                           drag, if any are given; else when the window closes)\n"
            "  --screenshot FRAME:PATH  write a PNG of frame FRAME (from 1) to PATH; repeatable\n"
            "  --click FRAME:X,Y        press at window pixel X,Y (from the top-left) at frame FRAME and\n"
            "                           release one frame later; repeatable\n"
+           "  --drag FRAME:X1,Y1:X2,Y2[:FRAMES]\n"
+           "                           press at X1,Y1 at frame FRAME, move in even steps to X2,Y2 over\n"
+           "                           FRAMES frames (default 20) and release a frame later; repeatable\n"
+           "  --hold FRAME:X1,Y1:X2,Y2[:FRAMES]\n"
+           "                           the same, but stay pressed at X2,Y2: a later --drag or --hold from\n"
+           "                           X2,Y2 goes on with the press, any other press lets go of it a frame\n"
+           "                           before its own; repeatable\n"
            "  --version                print the version and exit\n";
 }
 
@@ -65,7 +86,8 @@ bool LaunchOptions::Parse(const std::vector<std::string>& arguments, LaunchOptio
             options.version = true;
             continue;
         }
-        const bool takesValue = name == "--size" || name == "--frames" || name == "--screenshot" || name == "--click";
+        const bool takesValue = name == "--size" || name == "--frames" || name == "--screenshot" || name == "--click" ||
+                               name == "--drag" || name == "--hold";
         if (!takesValue) {
             error = "unknown argument '" + name + "'";
             return false;
@@ -94,6 +116,15 @@ bool LaunchOptions::Parse(const std::vector<std::string>& arguments, LaunchOptio
             }
             capture.file = std::string(rest);
             options.screenshots.push_back(capture);
+        } else if (name == "--drag" || name == "--hold") {
+            Drag drag;
+            drag.hold = name == "--hold";
+            if (!ParseFramePrefix(value, drag.frame, rest) || !ParseDrag(rest, drag)) {
+                error = name + " wants FRAME:X1,Y1:X2,Y2[:FRAMES] in window pixels with FRAMES from 1, e.g. " +
+                        "10:270,900:270,400:30; got '" + std::string(value) + "'";
+                return false;
+            }
+            options.drags.push_back(drag);
         } else {
             Click click;
             if (!ParseFramePrefix(value, click.frame, rest) || !ParsePoint(rest, click.point)) {
@@ -107,6 +138,7 @@ bool LaunchOptions::Parse(const std::vector<std::string>& arguments, LaunchOptio
 }
 
 bool LaunchOptions::CheckScript(std::string& error) const {
+    if (!ScriptedPointer::Check(*this, error)) return false;
     if (frames < 0) return true;
     for (const Capture& capture : screenshots) {
         if (capture.frame <= frames) continue;
@@ -120,6 +152,14 @@ bool LaunchOptions::CheckScript(std::string& error) const {
                 std::to_string(frames) + ")";
         return false;
     }
+    for (const Drag& drag : drags) {
+        const long long end = drag.hold ? drag.arrival() : drag.arrival() + 1;
+        if (end <= frames) continue;
+        error = std::string(drag.hold ? "--hold" : "--drag") + " at frame " + std::to_string(drag.frame) +
+                " ends at frame " + std::to_string(end) + ", past the last frame (--frames " +
+                std::to_string(frames) + ")";
+        return false;
+    }
     return true;
 }
 
@@ -128,6 +168,7 @@ long long LaunchOptions::lastFrame() const {
     long long last = 0;
     for (const Capture& capture : screenshots) last = std::max(last, capture.frame);
     for (const Click& click : clicks) last = std::max(last, click.frame + 1);  // its release
+    for (const Drag& drag : drags) last = std::max(last, drag.hold ? drag.arrival() : drag.arrival() + 1);
     return last;
 }
 

@@ -41,7 +41,7 @@ void Delay(double seconds) { SDL_Delay(static_cast<Uint32>(seconds * 1000.0)); }
 }  // namespace
 
 SdlDriver::SdlDriver(LaunchOptions options, Files files)
-    : sleep(Delay), options_(std::move(options)), files_(std::move(files)) {}
+    : sleep(Delay), options_(std::move(options)), scriptedPointer_(options_), files_(std::move(files)) {}
 
 SdlDriver::~SdlDriver() {
     Application::SetDrawHook(nullptr);
@@ -276,13 +276,12 @@ void SdlDriver::HandleEvent(const SDL_Event& event) {
 }
 
 void SdlDriver::ApplyScriptedInput(long long frame) {
-    for (const LaunchOptions::Click& click : options_.clicks) {
-        const Vector2 point = ToEngine(click.point.x, click.point.y);
-        if (click.frame == frame) {
-            PointerMove(point);
-            PointerDown(point, 0);
-        } else if (click.frame + 1 == frame) {
-            PointerUp(point, 0);
+    for (const ScriptedPointer::Step& step : scriptedPointer_.At(frame)) {
+        const Vector2 point = ToEngine(step.point.x, step.point.y);
+        switch (step.kind) {
+            case ScriptedPointer::Step::Kind::Move: PointerMove(point); break;
+            case ScriptedPointer::Step::Kind::Down: PointerDown(point, 0); break;
+            case ScriptedPointer::Step::Kind::Up: PointerUp(point, 0); break;
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioClip.h"
 #include "platform/headless/InputRecord.h"
 #include "platform/sdl/LaunchOptions.h"
+#include "platform/sdl/ScriptedPointer.h"
 
 namespace engine {
 
@@ -83,6 +84,7 @@ private:
     void UpdateScreenSaver();
 
     LaunchOptions options_;
+    ScriptedPointer scriptedPointer_;  // the options' clicks and drags
     Files files_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

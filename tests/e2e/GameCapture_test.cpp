@@ -195,6 +195,7 @@ TEST_F(GameCapture, BadArgumentsExplainThemselvesAndExitWithTwo) {
         {"--size 540", "--size wants WIDTHxHEIGHT"},
         {"--screenshot shot.png", "--screenshot wants FRAME:PATH"},
         {"--click 3:abc", "--click wants FRAME:X,Y"},
+        {"--drag 3:1,2", "--drag wants FRAME:X1,Y1:X2,Y2[:FRAMES]"},
         {"--fullscreen", "unknown argument '--fullscreen'"},
     };
     for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <cstdlib>
@@ -20,7 +21,9 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Slider.h"
 #include "tests/common/EngineTest.h"
+#include "tests/engine/ui/UiTestScene.h"
 
 namespace engine {
 namespace {
@@ -352,6 +355,51 @@ TEST_F(SdlDriverTest, TheScreenSaverIsHeldOffOnlyWhileTheGameAsks) {
     EXPECT_EQ(driver.Run(), 0);
     EXPECT_EQ(enabled, (std::vector<bool>{true, true, false, true}));
     EXPECT_FALSE(driver.holdingScreenSaver());
+}
+
+// Writes down, frame by frame, whether the pointer is held, and its presses and releases.
+class PressWatch : public Behaviour {
+public:
+    std::string* seen = nullptr;
+    void Update() override {
+        if (Input::GetMouseButtonDown(0)) *seen += "v";
+        if (Input::GetMouseButtonUp(0)) *seen += "^";
+        *seen += Input::GetMouseButton(0) ? "#" : ".";
+    }
+};
+
+// A scripted hold and the drag that carries it on move a slider's handle through the real window, step
+// by step, in one press.
+TEST_F(SdlDriverTest, AScriptedDragMovesASliderInOnePress) {
+    LaunchOptions options = SmallWindow(-1);
+    options.width = 108;  // the whole window is the column: window x is the game's x
+    // The slider spans window x 10..90 at y 80..100 (the game's y 100..120 from the bottom).
+    options.drags.push_back({.frame = 2, .from = {20, 90}, .to = {50, 90}, .steps = 3, .hold = true});
+    options.drags.push_back({.frame = 6, .from = {50, 90}, .to = {80, 90}, .steps = 3});
+    std::string error;
+    ASSERT_TRUE(options.CheckScript(error)) << error;
+    SdlDriver driver(options, files());
+    ASSERT_TRUE(driver.Start());
+    testing::MakeEventSystem();
+    Canvas* canvas = testing::MakeCanvas();
+    Image* background = testing::MakeImage(canvas->transform(), "Slider", {10, 100, 80, 20});
+    auto* slider = background->gameObject()->AddComponent<Slider>();
+    slider->fillRect = testing::MakeFill(testing::MakeFill(background->transform(), "Fill Area"), "Fill");
+    slider->SetMaxValue(8);
+    std::vector<float> values;
+    slider->onValueChanged.AddListener([&values](float v) { values.push_back(v); });
+    std::string presses;
+    GameObject::Create("Watch")->AddComponent<PressWatch>()->seen = &presses;
+
+    EXPECT_EQ(driver.Run(), 0);
+    EXPECT_EQ(driver.framesRun(), 10);  // the drag lets go a frame after it arrives at frame 9
+    // Frame 5 holds still where the hold arrived; frame 6 goes on from there without a new press.
+    EXPECT_EQ(presses, ".v#" "#######" "^.");
+    ASSERT_EQ(values.size(), 7u);  // the press and every step but the still frame
+    EXPECT_FLOAT_EQ(values.front(), 1.0f);
+    EXPECT_FLOAT_EQ(values[3], 4.0f) << "where the hold stopped";
+    EXPECT_FLOAT_EQ(values.back(), 7.0f);
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
 }
 
 }  // namespace
