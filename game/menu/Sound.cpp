@@ -63,14 +63,21 @@ void Sound::PlaySFX(std::string_view key) {
     if (!sound) return;
     engine::AudioSource* source = SourceOf(sound->_sfx.Get());
     if (!source || source->volume() == 0.0f) return;
-    const auto active = sound->activeSfx.find(key);
+    auto active = sound->activeSfx.find(key);
     if (active != sound->activeSfx.end() && active->second >= maxSfxInstances) return;
     auto clip = sound->FindSound(key);
     if (!clip) return;
     const float length = clip->length();
     sound->_sfx->PlayClip(std::move(clip), Fenn::AudioPlayer::PlayType::OneShot, sfxVolume);
-    ++sound->activeSfx[std::string(key)];
-    sound->StartCoroutine(sound->ReleaseSfx(std::string(key), length));
+    // Only a key's first play makes its entry.
+    if (active == sound->activeSfx.end()) active = sound->activeSfx.emplace(std::string(key), 0).first;
+    ++active->second;
+    sound->StartCoroutine(sound->ReleaseSfx(&active->second, length));
+}
+
+int Sound::playing(std::string_view key) const {
+    const auto active = activeSfx.find(key);
+    return active == activeSfx.end() ? 0 : active->second;
 }
 
 void Sound::EnableMusic(bool en) {
@@ -81,12 +88,10 @@ void Sound::EnableSound(bool en) {
     if (engine::AudioSource* source = SourceOf(sfx())) source->SetMute(!en);
 }
 
-engine::Routine Sound::ReleaseSfx(std::string key, float seconds) {
+engine::Routine Sound::ReleaseSfx(int* count, float seconds) {
     // The game clock: a paused game holds its effects' counts.
     co_await engine::Wait::Seconds(seconds);
-    const auto active = activeSfx.find(key);
-    if (active == activeSfx.end()) co_return;
-    if (--active->second <= 0) activeSfx.erase(active);
+    if (*count > 0) --*count;
 }
 
 void Sound::Awake() {
@@ -98,8 +103,10 @@ void Sound::Awake() {
 
 void Sound::OnDisable() {
     // Deactivating the object stops the routines that would release the counts; without this the
-    // effects playing now would stay counted for ever.
-    if (!gameObject()->activeInHierarchy()) activeSfx.clear();
+    // effects playing now would stay counted for ever. The entries stay for the next plays.
+    if (!gameObject()->activeInHierarchy()) {
+        for (auto& [key, count] : activeSfx) count = 0;
+    }
 }
 
 void Sound::OnDestroy() {

@@ -33,8 +33,12 @@ public:
     engine::Ref<SoundsDictionary> sounds;
     engine::Ref<AudioStreamCash> audioStreamCash;
 
-    // Instances of each effect key still playing.
+    // Instances of each effect key still playing. A key keeps its entry once played (0 when nothing of it
+    // plays), so a sound played again reuses its slot instead of allocating a new one.
     std::map<std::string, int, std::less<>> activeSfx;
+
+    // Instances of the effect of key playing now.
+    int playing(std::string_view key) const;
 
     static Fenn::AudioPlayer* music();
     static Fenn::AudioPlayer* sfx();
@@ -58,5 +62,7 @@ public:
 
 private:
     std::shared_ptr<engine::AudioClip> FindSound(std::string_view key) const;
-    engine::Routine ReleaseSfx(std::string key, float seconds);
+    // The routine holds the count itself: map entries never move, and a key copied into every play's
+    // routine would allocate for keys past the short-string size.
+    engine::Routine ReleaseSfx(int* count, float seconds);
 };

@@ -45,7 +45,10 @@ engine::GameObject* DamageTextSpawner::Take() {
         _pool.pop_back();
         if (text) return text;
     }
-    if (transform()->childCount() >= _maxPool) {
+    // Said once: a crowd past the pool's size hits every frame, and a line per text would flood the log
+    // (and allocate a string each time).
+    if (!_reportedFull && transform()->childCount() >= _maxPool) {
+        _reportedFull = true;
         engine::Debug::Log("DamageTextSpawner: reached maxPool, instantiating extra object.");
     }
     return Create();

@@ -43,6 +43,7 @@ private:
 
     // Used as a stack: a queue's blocks would be allocated and freed as texts come and go.
     std::vector<engine::Ref<engine::GameObject>> _pool;
+    bool _reportedFull = false;
 };
 
 }  // namespace Utils

@@ -27,17 +27,17 @@ TEST_F(Sounds, AtMostTwoInstancesOfAnEffectPlayUntilItsLengthPassesOnTheGameCloc
     Sound::PlaySFX("zombie");
     Sound::PlaySFX("zombie");
     EXPECT_EQ(Device().PlayCount("zombie"), 2);
-    EXPECT_EQ(sound->activeSfx.at("zombie"), 2);
+    EXPECT_EQ(sound->playing("zombie"), 2);
 
     Step(0.3);
     Sound::PlaySFX("zombie");
     EXPECT_EQ(Device().PlayCount("zombie"), 2) << "the clip (0.5 s) is not over yet";
 
     Step(0.25);
-    EXPECT_EQ(sound->activeSfx.count("zombie"), 0u) << "both released: the key leaves the map";
+    EXPECT_EQ(sound->playing("zombie"), 0) << "both released: the key's slots are free";
     Sound::PlaySFX("zombie");
     EXPECT_EQ(Device().PlayCount("zombie"), 3);
-    EXPECT_EQ(sound->activeSfx.at("zombie"), 1);
+    EXPECT_EQ(sound->playing("zombie"), 1);
 }
 
 TEST_F(Sounds, EachEffectKeyHasItsOwnTwoInstances) {

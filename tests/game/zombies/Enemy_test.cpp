@@ -163,8 +163,10 @@ TEST_F(DamageTexts, ShowWholeNumbersWithAMinusRiseAndGoBackToThePool) {
 
 TEST_F(DamageTexts, SayWhenThePoolIsOutgrownOrThereIsNoSpawner) {
     engine::LogCapture log;
-    for (int i = 0; i < 3; ++i) Utils::DamageTextSpawner::Spawn(1.0f, {0, 0, 0});
-    EXPECT_TRUE(log.Contains("DamageTextSpawner: reached maxPool, instantiating extra object."));
+    for (int i = 0; i < 6; ++i) Utils::DamageTextSpawner::Spawn(1.0f, {0, 0, 0});
+    EXPECT_EQ(Shown().size(), 6u) << "a crowd past the pool still sees every hit";
+    EXPECT_EQ(log.Count("DamageTextSpawner: reached maxPool, instantiating extra object."), 1)
+        << "said once, not for every extra text";
     engine::Object::DestroyImmediate(texts->gameObject());
     Utils::DamageTextSpawner::Spawn(1.0f, {0, 0, 0});
     EXPECT_TRUE(log.Contains("DamageTextSpawner: экземпляр не найден в сцене."));

@@ -1,0 +1,105 @@
+// A wave fighting through placed traps must not allocate in steady state: their hits, sounds, effects,
+// bolts, damage numbers and counters all reuse what the first seconds of the wave made.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "content/ContentFolder.h"
+#include "content/audio/SoundSynth.h"
+#include "content/prefabs/ZombiePrefabs.h"
+#include "content/scenes/GameScene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "game/menu/Sound.h"
+#include "game/traps/GridSystem.h"
+#include "game/traps/ShopController.h"
+#include "game/traps/Trap.h"
+#include "game/traps/TrapData.h"
+#include "game/traps/TrapDataDatabase.h"
+#include "game/traps/TrapStats.h"
+#include "game/zombies/Enemy.h"
+#include "game/zombies/EnemySpawner.h"
+#include "game/zombies/ZombieDatabase.h"
+#include "tests/alloc/CountingAllocator.h"
+#include "tests/common/EngineTest.h"
+
+namespace {
+
+// Kinds too tough to die, so the wave stays the same size while it is counted.
+std::shared_ptr<ZombieDatabase> ToughZombies() {
+    auto database = std::make_shared<ZombieDatabase>();
+    for (const char* key : {"0", "1"}) {
+        ZombieData kind;
+        kind.key = key;
+        kind.hp = 1e9f;
+        kind.dmg = 0.0f;
+        kind.speed = 1.2f;
+        kind.loot = 1;
+        kind.zombies = {content::ZombieModels().at(std::string("zombie_") + key)};
+        database->data.push_back(kind);
+    }
+    return database;
+}
+
+class BattleAllocation : public engine::testing::EngineTest {};
+
+TEST_F(BattleAllocation, AWaveAmongTrapsAllocatesNothingPerFrame) {
+    driver.SetScreenSize(540, 960);
+    {
+        engine::BuildScope scope;
+        content::BuildGameScene(
+            content::SoundSynth::LoadFile(content::ContentFolder() / "recipes/sounds.json"));
+    }
+    Frames(2);
+    // The lower rows of the wall, where the wave climbs first: spikes, nail boards, blades, ice, tesla
+    // coils and flamethrowers, each with its own sound and effect.
+    GridSystem* grid = GridSystem::Instance->Get();
+    const auto& catalogue = grid->gameObject()->GetComponent<ShopController>()->trapDataDatabase;
+    const int kinds[] = {6, 3, 4, 5, 7};
+    int placed = 0;
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < grid->gridWidth; ++x, ++placed) {
+            const TrapData* type = catalogue->GetTrapData(kinds[placed % 5]);
+            const int grade = (x + y) % 3;
+            const engine::Vector3 p = grid->GetWorldPosition({x, y});
+            engine::GameObject* go = engine::Instantiate(type->gradeTemplates[static_cast<size_t>(grade)],
+                                                         {p.x, p.y, 0.55f}, engine::Quaternion::identity());
+            grid->MarkAreaOccupied({x, y}, type->shape);
+            auto* trap = go->GetComponent<GameAssets::Scripts::Traps::Trap>();
+            trap->Initialize(*type, grid, {x, y}, grade, nullptr, engine::Camera::main());
+            trap->OnStageStart();
+        }
+    }
+    auto* spawner = engine::GameObject::Find("EnemySpawner")->GetComponent<EnemySpawner>();
+    const auto zombies = ToughZombies();
+    // Without the top of the wall the wave stays on it, climbing through the traps.
+    engine::GameObject::Find("End")->SetActive(false);
+    spawner->zombieDatabase = zombies;
+    spawner->zombieDatabaseNEW = zombies;
+    spawner->StartSpawn({1, {40, 40}, {"0", "1"}}, 3);
+    // Without its top the wall goes on for ever: a zombie past the trap rows is set back down the face,
+    // so the wave keeps climbing through them.
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            for (const auto& zombie : spawner->zombies) {
+                engine::Transform* t = zombie ? zombie->transform() : nullptr;
+                if (t && t->position().y > 0.6f) t->SetPosition(t->position() - engine::Vector3(0, 2.0f, 0));
+            }
+            Frames(1);
+        }
+    };
+    frames(60 * 60);  // warm-up: the whole wave is out and every pool has its size
+
+    const float damageBefore = Fenn::TrapStats::TotalDamage();
+    const long before = engine::testing::AllocationCount();
+    frames(60 * 10);
+    EXPECT_EQ(engine::testing::AllocationCount() - before, 0) << "allocations over 600 frames of a wave among traps";
+    EXPECT_GT(Fenn::TrapStats::TotalDamage(), damageBefore) << "the traps fought while they were counted";
+    EXPECT_GT(Sound::instance->Get()->activeSfx.size(), 2u) << "the traps' sounds played";
+}
+
+}  // namespace
