@@ -98,31 +98,49 @@ bool TrapPlayer::PlaceCard(int& frames) {
         for (const auto& placedTrap : hand->traps) {
             const Trap* trap = placedTrap.Get();
             if (tries_ > 0 || !trap || !trap->CanMerge(type->index, card->GetGrade())) continue;
-            DragCardTo(card, trap->_startCell, frames);
-            ++merged;
+            DropAndCount(card, trap->_startCell, frames);
             return true;
         }
         engine::Vector2Int cell;
         if (tries_ <= 1 && grid->TryFindNearestFreeArea(kFirstCell, type->shape, cell)) {
-            DragCardTo(card, cell, frames);
-            ++placed;
+            DropAndCount(card, cell, frames);
             return true;
         }
         // Neither merges nor fits: the hand is full for it, so it goes for its refund.
         engine::GameObject* bin = engine::GameObject::FindWithTag("TrashBin");
         if (!bin || !bin->activeInHierarchy()) return false;
-        DragCardTo(card, Centre(bin->transform()), frames);
-        ++sold;
+        DropAndCount(card, Centre(bin->transform()), frames);
         return true;
     }
     return false;
+}
+
+template <typename Where>
+void TrapPlayer::DropAndCount(Card* card, Where where, int& frames) {
+    HorizontalCardHolder* hand = HorizontalCardHolder::Instance->Get();
+    const std::size_t trapsBefore = hand->traps.size();
+    const int moneyBefore = Money();
+    DragCardTo(card, where, frames);
+    // What the drop did, not what it was meant to do: a card still held went back to its slot; a new
+    // trap on the grid is a placement, a refund a sale, and a card gone without either a merge.
+    for (const engine::Ref<Card>& held : hand->cards) {
+        if (held.Get() == card) return;
+    }
+    if (hand->traps.size() > trapsBefore) {
+        ++placed;
+    } else if (Money() > moneyBefore) {
+        ++sold;
+    } else {
+        ++merged;
+    }
 }
 
 void TrapPlayer::DragCardTo(Card* card, engine::Vector2Int cell, int& frames) {
     HorizontalCardHolder* hand = HorizontalCardHolder::Instance->Get();
     GridSystem* grid = GridSystem::Instance->Get();
     const engine::Vector3 target = hand->_camera->WorldToScreenPoint(grid->GetWorldPosition(cell));
-    DragCardTo(card, engine::Vector2(target.x - Card::offsetX, target.y - Card::offsetY), frames);
+    const engine::Vector3 lift = card->DragLift();
+    DragCardTo(card, engine::Vector2(target.x - lift.x, target.y - lift.y), frames);
 }
 
 void TrapPlayer::DragCardTo(Card* card, engine::Vector2 point, int& frames) {

@@ -17,7 +17,9 @@ class Card;
 namespace sim {
 
 // The run's trap figures as the game counted them: damage per type and grade, traps placed, merged
-// and sold. Copied from the game's counters while a run goes on, so a finished run keeps its own.
+// and sold (as Fenn::TrapStats defines them: a picked-up trap put down again is not placed twice, the
+// tutorial's guided drops count). Copied from the game's counters while a run goes on, so a finished
+// run keeps its own.
 struct TrapTally {
     static constexpr int types = Fenn::TrapStats::maxType + 1;
     std::array<std::array<float, Fenn::TrapStats::grades>, types> damage{};
@@ -44,6 +46,8 @@ public:
     // One decision; false when there is nothing for the traps to do now. frames counts what it ran.
     bool Step(const Tap& tap, int& frames);
 
+    // The bot's own drags by their outcome (the tutorial's guided drags are not the bot's): cards that
+    // became new traps, cards merged into a placed trap, cards sold on the trash bin.
     int placed = 0;
     int merged = 0;
     int sold = 0;
@@ -58,6 +62,9 @@ private:
     // Drags the card so that its drag point ends over the cell, or to a screen point.
     void DragCardTo(Card* card, engine::Vector2Int cell, int& frames);
     void DragCardTo(Card* card, engine::Vector2 point, int& frames);
+    // Drags the card there and counts what the drop did in placed, merged or sold.
+    template <typename Where>
+    void DropAndCount(Card* card, Where where, int& frames);
 
     engine::HeadlessDriver& driver_;
     int rerollsThisShop_ = 0;

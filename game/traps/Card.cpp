@@ -3,11 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Haptics.h"
 #include "engine/physics/Physics.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/persistence/Key_Save.h"
@@ -122,7 +124,7 @@ void Card::Update() {
         CancelDrag();
         return;
     }
-    transform()->SetPosition(engine::Input::mousePosition() - _offset);
+    FollowPointer(engine::Input::mousePosition() - _offset);
     UpdateTrapPosition();
     if (CardVisual* face = _cardVisual.Get()) face->UpdateTooltipVisibility(IsOverTrashBinUI());
     if (engine::Input::GetMouseButtonUp(0)) EndDrag();
@@ -133,7 +135,30 @@ void Card::BeginDrag() {
     _isValidPlacement = false;
     isDragging = wasDragged = true;
     _canMerge = false;
-    _offset = engine::Input::mousePosition() - transform()->position() + engine::Vector3(offsetX, offsetY, 0);
+    _offset = engine::Input::mousePosition() - transform()->position() + DragLift();
+}
+
+engine::Vector3 Card::DragLift(const engine::Transform* onCanvas) {
+    const engine::Canvas* canvas = onCanvas ? onCanvas->GetComponentInParent<engine::Canvas>() : nullptr;
+    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    return {offsetX * scale, offsetY * scale, 0.0f};
+}
+
+void Card::FollowPointer(engine::Vector3 point) {
+    transform()->SetPosition(point);
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(transform());
+    if (!rect) return;
+    // Dragged low towards the trash bin, the card would sink below the screen's edge out of sight.
+    engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const float width = static_cast<float>(engine::Screen::width());
+    const float height = static_cast<float>(engine::Screen::height());
+    engine::Vector3 shift = engine::Vector3::zero();
+    if (corners[0].x < 0.0f) shift.x = -corners[0].x;
+    else if (corners[2].x > width) shift.x = width - corners[2].x;
+    if (corners[0].y < 0.0f) shift.y = -corners[0].y;
+    else if (corners[2].y > height) shift.y = height - corners[2].y;
+    if (shift.x != 0.0f || shift.y != 0.0f) transform()->SetPosition(point + shift);
 }
 
 bool Card::IsOverTrashBinUI() {
@@ -243,6 +268,7 @@ void Card::ConfirmPlacement() {
     Trap* trap = placed->GetComponent<Trap>();
     if (!trap) trap = placed->AddComponent<Trap>();
     engine::DOMove(placed->transform(), {p.x, p.y, placeDepth}, placeTime);
+    trap->countAsPlaced = !pickedUp_;
     trap->Initialize(*_selectedTrap, grid, _startCell, grade_, _horizontalCardHolder.Get(), _camera.Get());
     if (HorizontalCardHolder* hand = _horizontalCardHolder.Get()) hand->AddTrap(trap);
     Tap();

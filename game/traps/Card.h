@@ -25,7 +25,8 @@ class Trap;
 // merges it into an equal trap, sells it over the trash bin, or goes back to its slot.
 class Card : public engine::Behaviour {
 public:
-    // The drag point stands this far right of and above the grab point, so the finger hides nothing.
+    // The drag point stands this far right of and above the grab point, so the finger hides nothing:
+    // units of the 1080 x 1920 reference canvas, scaled with the canvas to the window (see DragLift).
     static constexpr float offsetX = 50.0f;
     static constexpr float offsetY = 200.0f;
     static constexpr float rayLength = 1000.0f;
@@ -47,6 +48,8 @@ public:
 
     bool Active() const { return active_; }
     void SetActive(bool value) { active_ = value; }
+    // The card stands for a trap picked up from the grid: putting it down again is a move.
+    void MarkPickedUp() { pickedUp_ = true; }
     int GetGrade() const { return grade_; }
     const TrapData* SelectedTrap() const { return _selectedTrap; }
     engine::Vector2Int StartCell() const { return _startCell; }
@@ -71,6 +74,10 @@ public:
     void SellCard();
     void CleanupAndDestroy();
     bool IsOverTrashBinUI();
+    // The drag point's lift in screen pixels: (offsetX, offsetY) at the scale of the card's canvas, or of
+    // the canvas above onCanvas (1 without one).
+    engine::Vector3 DragLift() const { return DragLift(transform()); }
+    static engine::Vector3 DragLift(const engine::Transform* onCanvas);
     // The refund of selling: half the shop price of a card of this grade.
     int Refund() const;
     // The shop's price of a card of the type at the grade: the grade-0 price times 3 per grade.
@@ -84,6 +91,8 @@ public:
 
 private:
     bool PointerInside() const;
+    // Moves the dragged card to the point, kept whole inside the screen.
+    void FollowPointer(engine::Vector3 point);
     void CreateFace();
 
     engine::Ref<GridSystem> grid_;
@@ -100,5 +109,6 @@ private:
     bool active_ = false;
     // Set once the card is used up, so nothing it does can happen twice.
     bool spent_ = false;
+    bool pickedUp_ = false;
     std::vector<engine::RaycastResult> uiHits_;
 };

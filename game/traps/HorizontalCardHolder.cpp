@@ -95,7 +95,7 @@ bool HorizontalCardHolder::PickUp(Trap* trap) {
     if (GridSystem* grid = gridSystem.Get()) grid->MarkAreaFree(trap->_startCell, trap->_cells);
     trap->StopAllCoroutines();
     engine::Object::Destroy(trap->gameObject());
-    AddCardAndSelect(index, grade);
+    if (Card* card = AddCardAndSelect(index, grade)) card->MarkPickedUp();
     return true;
 }
 

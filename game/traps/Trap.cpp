@@ -39,7 +39,7 @@ void Trap::Initialize(const TrapData& data, GridSystem* gridSystem, engine::Vect
     ShopWindow::onShopClose->Add(this, &Trap::OnStageEnd);
     active_ = false;
     placed_ = true;
-    Fenn::TrapStats::CountPlaced(index);
+    if (countAsPlaced) Fenn::TrapStats::CountPlaced(index);
     StartCoroutine(AttackRoutine());
 }
 

@@ -42,6 +42,9 @@ public:
     const TrapData* _trapData = nullptr;
     engine::Ref<HorizontalCardHolder> _horizontalCardHolder;
     engine::Ref<engine::Camera> _camera;
+    // False for a trap that was picked up between days and is put down again: a move, not a new
+    // placement, so the run's placed count hears it once.
+    bool countAsPlaced = true;
 
     // Locked for a wave: it cannot be picked up.
     bool Active() const { return active_; }

@@ -4,6 +4,9 @@ namespace Fenn {
 
 // The run's trap counters: damage dealt per type and grade, and the traps placed, merged and sold.
 // The simulator's report and the end window's run report read them; the run's start clears them.
+// Placed: traps that came onto the grid from a card, the tutorial's guided drops among them; a trap
+// picked up between days and put down again is a move, counted once. Merged: cards that raised a
+// placed trap's grade (never a placement). Sold: cards sold on the trash bin.
 // Fixed-size tables, so counting a hit allocates nothing.
 class TrapStats {
 public:

@@ -277,7 +277,8 @@ Vector2 TutorialManager::DropPoint(engine::Vector3 world) const {
     const engine::Camera* camera = _camera ? _camera.Get() : engine::Camera::main();
     if (!camera) return {};
     const engine::Vector3 p = camera->WorldToScreenPoint(world);
-    return {p.x - Card::offsetX, p.y - Card::offsetY};
+    const engine::Vector3 lift = Card::DragLift(cardHolder ? cardHolder->transform() : nullptr);
+    return {p.x - lift.x, p.y - lift.y};
 }
 
 Vector2 TutorialManager::DropPoint(const engine::Transform* trap) const {

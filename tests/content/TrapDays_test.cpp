@@ -134,7 +134,8 @@ protected:
     }
     void DragCardOnto(Card* card, Vector2Int cell) {
         const engine::Vector3 p = hand->_camera->WorldToScreenPoint(grid->GetWorldPosition(cell));
-        DragCardTo(card, {p.x - Card::offsetX, p.y - Card::offsetY});
+        const engine::Vector3 lift = card->DragLift();
+        DragCardTo(card, {p.x - lift.x, p.y - lift.y});
     }
 
     // Every card: merged into an equal trap, placed on the first free place, or sold for its refund.

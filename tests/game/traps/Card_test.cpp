@@ -26,6 +26,7 @@
 #include "game/traps/ShopWindow.h"
 #include "game/traps/Trap.h"
 #include "game/traps/TrapDataDatabase.h"
+#include "game/traps/TrapStats.h"
 #include "game/traps/VisualCardsHandler.h"
 #include "game/zombies/Enemy.h"
 #include "game/zombies/EnemySpawner.h"
@@ -111,7 +112,8 @@ protected:
     // Drags the card so that the drag point (above the finger) ends over the cell.
     void DragOnto(Card* card, Vector2Int cell) {
         const engine::Vector3 target = camera->WorldToScreenPoint(grid->GetWorldPosition(cell));
-        DragTo(card, {target.x - Card::offsetX, target.y - Card::offsetY});
+        const engine::Vector3 lift = card->DragLift();
+        DragTo(card, {target.x - lift.x, target.y - lift.y});
     }
     void DragTo(Card* card, engine::Vector2 end) {
         const engine::Vector3 grab = card->transform()->position();
@@ -207,6 +209,35 @@ TEST_F(CardDrag, AnEqualCardMergesIntoThePlacedTrapAndIsUsedUp) {
     DragOnto(hand->AddCard(2, 0), {5, 5});
     EXPECT_EQ(TrapsPlaced(), 2);
     EXPECT_EQ(trap->_grade, 1);
+}
+
+// At half the reference canvas (a 540 x 960 window) the lift above the finger is half as many pixels,
+// and a card pulled to the screen's corner stays whole on the screen.
+TEST_F(CardDrag, TheDragLiftScalesWithTheCanvasAndADraggedCardStaysOnScreen) {
+    hand->GetComponentInParent<engine::Canvas>()->SetScaleFactor(0.5f);
+    Frames(1);
+    Card* card = hand->AddCard(2, 0);
+    EXPECT_EQ(card->DragLift(), engine::Vector3(Card::offsetX * 0.5f, Card::offsetY * 0.5f, 0.0f));
+    DragOnto(card, {6, 7});
+    ASSERT_EQ(TrapsPlaced(), 1);
+    EXPECT_EQ(hand->traps[0]->_startCell, Vector2Int(6, 7));
+
+    card = hand->AddCard(3, 0);
+    const engine::Vector3 grab = card->transform()->position();
+    PointerDown({grab.x, grab.y});
+    Frames(1);
+    for (const engine::Vector2 corner : {engine::Vector2(2, 2), engine::Vector2(538, 958)}) {
+        PointerMove(corner);
+        Frames(1);
+        engine::Vector3 corners[4];
+        dynamic_cast<engine::RectTransform*>(card->transform())->GetWorldCorners(corners);
+        EXPECT_GE(corners[0].x, 0.0f);
+        EXPECT_GE(corners[0].y, 0.0f);
+        EXPECT_LE(corners[2].x, 540.0f);
+        EXPECT_LE(corners[2].y, 960.0f);
+    }
+    PointerUp({538, 958});
+    Frames(2);
 }
 
 TEST_F(CardDrag, ACardReleasedOverTheTrashBinSellsOnceForHalfItsGradesPrice) {
@@ -422,6 +453,9 @@ TEST_F(CardDrag, APlacedTrapTappedBetweenDaysComesBackAsADraggedCardButNotDuring
     EXPECT_EQ(hand->traps[0]->_grade, 1);
     EXPECT_TRUE(hand->cards.empty());
     EXPECT_FALSE(grid->IsOccupied({2, 6}));
+    // A move, not a new trap: the run's counters heard one placement and one merge.
+    EXPECT_EQ(Fenn::TrapStats::Placed(3), 1);
+    EXPECT_EQ(Fenn::TrapStats::Merged(3), 1);
 }
 
 TEST_F(CardDrag, TheFootprintCarriesADotACrossOrAFrameBesideItsColour) {
