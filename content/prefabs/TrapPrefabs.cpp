@@ -61,52 +61,70 @@ void Plate(Transform* model, const TrapData& type, const Color& color) {
     }
 }
 
-// The kind's silhouette, one cell's worth, at a cell's centre.
+// A disc facing the yard: a cylinder turned so that its round face looks at the cameras, which see
+// the wall face-on (a flat cylinder left upright shows them only its edge, a thin line).
+engine::MeshRenderer* Disc(Transform* model, const char* name, Vector3 at, float diameter, float depth,
+                           const Color& color) {
+    engine::MeshRenderer* disc =
+        Solid(model, name, PrimitiveType::Cylinder, at, Vector3(diameter, depth, diameter), color);
+    disc->transform()->SetLocalRotation(engine::Quaternion::Euler(90, 0, 0));
+    return disc;
+}
+
+// The kind's silhouette, one cell's worth, at a cell's centre. Seen face-on from the yard each kind
+// covers most of its 0.5 cell (the plate alone is dark and thin), and grows with the grade.
 void Figure(Transform* model, const TrapData& type, int grade, Vector3 at) {
     const Color tone = ElementColor(type);
-    const float grow = 1.0f + 0.15f * static_cast<float>(grade);
+    const float grow = 1.0f + 0.1f * static_cast<float>(grade);
     const std::string& kind = type.kind;
     if (kind == "MineTrap") {
-        Solid(model, "Charge", PrimitiveType::Cylinder, at + Vector3(0, 0, -0.05f),
-              Vector3(0.3f, 0.05f, 0.3f) * grow, kDark);
-        Solid(model, "Fuse", PrimitiveType::Sphere, at + Vector3(0, 0, -0.14f), Vector3(0.1f, 0.1f, 0.1f),
+        Disc(model, "Charge", at + Vector3(0, 0, -0.06f), 0.4f * grow, 0.08f, kDark);
+        Disc(model, "Band", at + Vector3(0, 0, -0.11f), 0.26f * grow, 0.04f, tone);
+        Solid(model, "Fuse", PrimitiveType::Sphere, at + Vector3(0, 0, -0.16f), Vector3(0.12f, 0.12f, 0.12f),
               tone);
     } else if (kind == "FreezeTrap") {
-        Solid(model, "Crystal", PrimitiveType::Cube, at + Vector3(0, 0, -0.25f),
-              Vector3(0.16f, 0.16f, 0.36f) * grow, tone);
+        Solid(model, "Crystal", PrimitiveType::Cube, at + Vector3(0, 0, -0.22f),
+              Vector3(0.28f, 0.28f, 0.36f) * grow, tone)
+            ->transform()
+            ->SetLocalRotation(engine::Quaternion::Euler(0, 0, 45));
     } else if (kind == "TeslaTrap") {
-        Solid(model, "Coil", PrimitiveType::Cylinder, at + Vector3(0, 0, -0.2f),
-              Vector3(0.14f, 0.2f, 0.14f) * grow, kSteel);
-        Solid(model, "Orb", PrimitiveType::Sphere, at + Vector3(0, 0, -0.45f),
-              Vector3(0.16f, 0.16f, 0.16f) * grow, tone);
+        Disc(model, "Base", at + Vector3(0, 0, -0.05f), 0.4f * grow, 0.06f, kDark);
+        Solid(model, "Coil", PrimitiveType::Cylinder, at + Vector3(0, -0.02f, -0.2f),
+              Vector3(0.2f, 0.18f, 0.2f) * grow, kSteel);
+        Solid(model, "Orb", PrimitiveType::Sphere, at + Vector3(0, 0.1f, -0.3f),
+              Vector3(0.24f, 0.24f, 0.24f) * grow, tone);
     } else if (kind == "FlamethrowerTrap") {
-        Solid(model, "Nozzle", PrimitiveType::Cylinder, at + Vector3(0, 0, -0.2f),
-              Vector3(0.14f, 0.18f, 0.14f) * grow, kDark);
-        Solid(model, "Flame", PrimitiveType::Sphere, at + Vector3(0, 0, -0.4f),
-              Vector3(0.12f, 0.12f, 0.12f) * grow, tone);
+        Disc(model, "Base", at + Vector3(0, 0, -0.05f), 0.4f * grow, 0.06f, kDark);
+        Disc(model, "Nozzle", at + Vector3(0, 0, -0.2f), 0.22f * grow, 0.24f, kSteel);
+        Solid(model, "Flame", PrimitiveType::Sphere, at + Vector3(0, 0, -0.36f),
+              Vector3(0.2f, 0.2f, 0.2f) * grow, tone);
     } else if (kind == "SpringTrap") {
         for (int coil = 0; coil < 3; ++coil)
-            Solid(model, "Coil", PrimitiveType::Cylinder, at + Vector3(0, 0, -0.08f - 0.08f * coil),
-                  Vector3(0.3f, 0.02f, 0.3f), kSteel);
-        Box(model, "Pad", at + Vector3(0, 0, -0.34f), Vector3(0.36f, 0.36f, 0.04f), tone);
+            Disc(model, "Coil", at + Vector3(0, 0, -0.08f - 0.08f * coil), 0.36f - 0.04f * coil, 0.03f, kSteel);
+        Box(model, "Pad", at + Vector3(0, 0, -0.34f), Vector3(0.4f, 0.4f, 0.04f), tone);
     } else if (kind == "TrapWithTicks" || kind == "VapetubeTrap") {
-        Solid(model, "Pool", PrimitiveType::Cylinder, at + Vector3(0, 0, -0.03f), Vector3(0.4f, 0.02f, 0.4f),
-              tone);
+        Disc(model, "Pool", at + Vector3(0, 0, -0.04f), 0.44f, 0.03f, tone);
         Solid(model, "Bubble", PrimitiveType::Sphere, at + Vector3(0.08f, 0.05f, -0.1f),
+              Vector3(0.16f, 0.16f, 0.16f) * grow, tone);
+        Solid(model, "Bubble", PrimitiveType::Sphere, at + Vector3(-0.1f, -0.08f, -0.08f),
               Vector3(0.1f, 0.1f, 0.1f) * grow, tone);
     } else if (kind == "TrapNoAttack") {
         // The blades themselves spin: AddBehaviour gives them with their cutting volumes.
         Box(model, "Mount", at + Vector3(0, 0, -0.06f), Vector3(0.14f, 0.14f, 0.14f) * grow, tone);
     } else {
-        // Spikes, nails and crushers: a row of points.
-        for (int spike = 0; spike < 3 + grade; ++spike) {
-            const float x = -0.15f + 0.3f * static_cast<float>(spike) / static_cast<float>(2 + grade);
-            Box(model, "Spike", at + Vector3(x, 0, -0.12f), Vector3(0.05f, 0.05f, 0.2f) * grow, kSteel);
+        // Spikes, nails and crushers: rows of points over the cell, more of them at each grade.
+        const int perRow = 3 + grade;
+        for (int row = 0; row < 2; ++row) {
+            for (int spike = 0; spike < perRow; ++spike) {
+                const float x = -0.16f + 0.32f * static_cast<float>(spike) / static_cast<float>(perRow - 1);
+                const float y = row == 0 ? -0.12f : 0.12f;
+                Box(model, "Spike", at + Vector3(x, y, -0.14f), Vector3(0.08f, 0.08f, 0.24f) * grow, kSteel);
+            }
         }
     }
     // Stars of the grade as golden studs.
     for (int star = 0; star < grade; ++star)
-        Box(model, "Star", at + Vector3(-0.15f + 0.1f * star, 0.18f, -0.06f), {0.06f, 0.06f, 0.04f},
+        Box(model, "Star", at + Vector3(-0.15f + 0.1f * star, 0.2f, -0.06f), {0.06f, 0.06f, 0.04f},
             kGoldTrim);
 }
 
