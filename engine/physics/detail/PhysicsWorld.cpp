@@ -221,7 +221,7 @@ World::~World() {
     for (auto& joint : joints)
         if (joint->constraint) dynamics->removeConstraint(joint->constraint.get());
     for (auto& body : bodies)
-        if (body->inWorld) dynamics->removeRigidBody(body->rigid.get());
+        if (body->inLibrary) dynamics->removeRigidBody(body->rigid.get());
     for (auto& rec : colliders)
         if (rec->inWorld) RemoveColliderObject(*rec);
 }
@@ -253,6 +253,19 @@ void World::RemoveObject(btCollisionObject* object) {
     } else {
         dynamics->removeCollisionObject(object);
     }
+}
+
+void World::EnterLibrary(BodyRec& rec) {
+    if (rec.inLibrary) return;
+    AddObject(rec.rigid.get());
+    rec.inLibrary = true;
+    parked[PhysicsWorld::HandleOf(rec.body)] = nullptr;
+}
+
+void World::LeaveLibrary(BodyRec& rec) {
+    if (!rec.inLibrary) return;
+    RemoveObject(rec.rigid.get());
+    rec.inLibrary = false;
 }
 
 void World::AddColliderObject(ColliderRec& rec, btVector3 boxMin, btVector3 boxMax) {
@@ -338,6 +351,8 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     }
     ColliderRec& rec = *w.colliders[index];
     rec = ColliderRec();
+    w.asleep.resize(w.colliders.size(), 0);
+    w.asleep[index] = 0;
     rec.collider = collider;
     rec.id = collider->GetInstanceID();
     collider->handle_ = index;
@@ -356,14 +371,14 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
         BodyRec& body = *w.bodies[rec.body];
         body.dirty = true;
         std::erase(body.parts, collider->handle_);
-        if (body.inWorld) {
-            w.RemoveObject(body.rigid.get());
-            body.inWorld = false;
-        }
+        w.LeaveLibrary(body);
+        body.inWorld = false;
+        w.parked[rec.body] = nullptr;
     }
     Forget(collider);
     if (rec.woken) std::erase(w.woken, collider->handle_);
     rec = ColliderRec();
+    w.asleep[collider->handle_] = 0;
     w.freeColliders.push_back(collider->handle_);
     collider->handle_ = kNone;
     --w.liveColliders;
@@ -383,6 +398,8 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     }
     BodyRec& rec = *w.bodies[index];
     rec = BodyRec();
+    w.parked.resize(w.bodies.size(), nullptr);
+    w.parked[index] = nullptr;
     rec.body = body;
     body->handle_ = index;
     ++w.liveBodies;
@@ -403,7 +420,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
             joint->dirty = true;
         }
     }
-    if (rec.inWorld) w.RemoveObject(rec.rigid.get());
+    w.LeaveLibrary(rec);
     for (auto& collider : w.colliders) {
         if (collider->collider && collider->body == index) {
             // Its parts and triggers find their new place at the next sync.
@@ -414,6 +431,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
         }
     }
     rec = BodyRec();
+    w.parked[index] = nullptr;
     w.freeBodies.push_back(index);
     body->handle_ = kNone;
     --w.liveBodies;
@@ -469,6 +487,7 @@ void PhysicsWorld::Enabled(const Collider* collider) {
     if (collider->handle_ == kNone) return;
     ColliderRec& rec = *w.colliders[collider->handle_];
     if (rec.inWorld || rec.role != Role::Dormant || rec.woken) return;
+    w.asleep[collider->handle_] = 0;
     rec.woken = true;
     w.woken.push_back(collider->handle_);
 }

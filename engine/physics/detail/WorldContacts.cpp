@@ -118,6 +118,13 @@ void PhysicsWorld::FindContacts() {
         const btPersistentManifold* manifold = w.dispatcher->getManifoldByIndexInternal(i);
         const btCollisionObject* objectA = manifold->getBody0();
         const btCollisionObject* objectB = manifold->getBody1();
+        // A manifold's points mostly name one pair: only its deepest point goes on, so the sort below
+        // sees a pair once per manifold rather than once per point.
+        const ColliderRec* lastA = nullptr;  // the pair of the point before, whose skin is known
+        const ColliderRec* lastB = nullptr;
+        float skin = 0.0f;
+        const ColliderRec* keptA = nullptr;  // the pair of the last candidate this manifold gave
+        const ColliderRec* keptB = nullptr;
         for (int j = 0; j < manifold->getNumContacts(); ++j) {
             const btManifoldPoint& point = manifold->getContactPoint(j);
             const ColliderRec* a = ColliderOf(objectA, point.m_index0);
@@ -129,8 +136,17 @@ void PhysicsWorld::FindContacts() {
             const ColliderRec& older = aOlder ? *a : *b;
             const ColliderRec& younger = aOlder ? *b : *a;
             const PairKey key{older.id, younger.id, trigger ? ContactKind::Trigger : ContactKind::Collision};
-            const float skin = trigger ? kTriggerSkin : WasTouching(key) ? kKeepSkin : kContactSkin;
+            if (a != lastA || b != lastB)
+                skin = trigger ? kTriggerSkin : WasTouching(key) ? kKeepSkin : kContactSkin;
+            lastA = a;
+            lastB = b;
             if (point.getDistance() > skin) continue;
+            if (a == keptA && b == keptB) {
+                if (!(point.getDistance() < w.candidates.back().depth)) continue;
+                w.candidates.pop_back();
+            }
+            keptA = a;
+            keptB = b;
             const Vector3 normalOnB = FromBt(point.m_normalWorldOnB);
             ContactEvent event;
             event.key = key;

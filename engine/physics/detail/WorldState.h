@@ -60,10 +60,27 @@ struct ColliderRec {
     bool woken = false;  // enabled again since the last step while in no tree: listed in World::woken
 };
 
+// The shape of a body without parts. Such a body pairs with nothing and no query finds it, so its
+// broadphase box stays still at a spot of its own far from the yard: a crowd of them moving (zombies
+// climbing with trigger colliders) never makes the broadphase search for pairs.
+class StillShape final : public btEmptyShape {
+public:
+    explicit StillShape(uint32_t slot)
+        : spot_(kFar + 2.0f * static_cast<float>(slot % 1024), kFar, kFar + 2.0f * static_cast<float>(slot / 1024)) {}
+    void getAabb(const btTransform&, btVector3& aabbMin, btVector3& aabbMax) const override {
+        aabbMin = spot_ - btVector3(0.1f, 0.1f, 0.1f);
+        aabbMax = spot_ + btVector3(0.1f, 0.1f, 0.1f);
+    }
+
+private:
+    static constexpr float kFar = -1.0e4f;
+    btVector3 spot_;
+};
+
 struct BodyRec {
     Rigidbody* body = nullptr;  // null: a free slot
     std::unique_ptr<btCompoundShape> compound;
-    std::unique_ptr<btEmptyShape> empty;
+    std::unique_ptr<StillShape> empty;
     std::unique_ptr<btRigidBody> rigid;
     std::vector<uint32_t> parts;  // collider records, in the compound's child order
     Vector3 centerOfMass;         // in the body's frame (rotation only: scale is in the parts)
@@ -73,6 +90,11 @@ struct BodyRec {
     float mass = 0.0f;
     int layer = 0;  // its object's layer when it was added: the broadphase's pairs were filtered by it
     bool inWorld = false;
+    // Its rigid body is in the library's world. A kinematic body without parts is left out (parked):
+    // it pairs with nothing and moves only where the engine puts it, so the library's per-step loops
+    // never see a crowd's sleeping limbs. It goes in when it gains parts, turns dynamic or a joint
+    // holds it.
+    bool inLibrary = false;
     uint64_t partsAt = 0;  // the latest part pose the compound's child placements were checked against
     bool partsMoved = false;
     // A MovePosition or MoveRotation taken by this step.
@@ -122,6 +144,8 @@ struct World {
     void AddColliderObject(ColliderRec& rec, btVector3 boxMin, btVector3 boxMax);
     void RemoveColliderObject(ColliderRec& rec);
     void SetColliderBox(ColliderRec& rec, btVector3 boxMin, btVector3 boxMax);
+    void EnterLibrary(BodyRec& rec);
+    void LeaveLibrary(BodyRec& rec);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
@@ -157,6 +181,12 @@ struct World {
     uint32_t directoryEpoch = 0;  // counts the rebuilds: a collider's known body is from one of them
     int liveColliders = 0;
     int liveBodies = 0;
+    // By record, so that the per-step loops pass over a crowd's sleeping ragdoll parts without reading
+    // their records: a collider disabled and in no tree (it comes back only through SetEnabled), and a
+    // parked body (in the world, out of the library's; kinematic, without parts or joints).
+    std::vector<uint8_t> asleep;
+    std::vector<Rigidbody*> parked;
+    int parkedMoves = 0;  // parked bodies that code moves in this step
     // Disabled colliders enabled again since the last step: in no tree yet, so the queries look at
     // them one by one.
     std::vector<uint32_t> woken;

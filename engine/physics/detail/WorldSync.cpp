@@ -99,10 +99,9 @@ void TakeOut(uint32_t index) {
             joint->dirty = true;
         }
     }
-    if (rec.inWorld) {
-        w.RemoveObject(rec.rigid.get());
-        rec.inWorld = false;
-    }
+    w.LeaveLibrary(rec);
+    rec.inWorld = false;
+    w.parked[index] = nullptr;
     // The parts' shapes may be rebuilt before the body is: the compound must not keep them.
     if (rec.compound)
         while (rec.compound->getNumChildShapes() > 0)
@@ -264,11 +263,13 @@ void PhysicsWorld::SyncPoses() {
         w.placedColliders.clear();
         w.busyBodies.clear();
         for (uint32_t i = 0; i < w.colliders.size(); ++i) {
+            if (w.asleep[i]) continue;
             ColliderRec& rec = *w.colliders[i];
             SyncCollider(rec);
             if (rec.collider && (rec.inWorld || rec.role == Role::BodyPart)) w.placedColliders.push_back(i);
         }
         for (uint32_t i = 0; i < w.bodies.size(); ++i) {
+            if (w.parked[i]) continue;
             SyncBody(i);
             const BodyRec& rec = *w.bodies[i];
             if (rec.body && rec.inWorld && !Idle(rec)) w.busyBodies.push_back(i);
@@ -305,11 +306,15 @@ void PhysicsWorld::RefreshRoles() {
         for (uint32_t i = 0; i < w.bodies.size(); ++i)
             if (w.bodies[i]->body && w.bodies[i]->inWorld) TakeOut(i);
     for (uint32_t i = 0; i < w.colliders.size(); ++i) {
+        if (w.asleep[i]) continue;
         ColliderRec& rec = *w.colliders[i];
         Collider* collider = rec.collider;
         if (!collider) continue;
         // Disabled and in no tree: nothing to look at until SetEnabled lists it again.
-        if (!collider->enabled() && rec.role == Role::Dormant && !rec.inWorld) continue;
+        if (!collider->enabled() && rec.role == Role::Dormant && !rec.inWorld) {
+            w.asleep[i] = !rec.woken;
+            continue;
+        }
         // The pose itself is copied in by the sync that follows (syncedAt stays behind for it).
         if (Stale(rec) || rec.shapeDirty) {
             Describe(collider, rec.placed);
@@ -363,6 +368,13 @@ void PhysicsWorld::RebuildBodies() {
     World& w = world();
     bool any = false;
     for (uint32_t i = 0; i < w.bodies.size(); ++i) {
+        // A parked body stays so while it is kinematic and active: its mass and layer count only
+        // once it is rebuilt.
+        if (const Rigidbody* body = w.parked[i]) {
+            if (!body->isKinematic || !body->gameObject()->activeInHierarchy()) TakeOut(i);
+            any = any || !w.parked[i];
+            continue;
+        }
         BodyRec& rec = *w.bodies[i];
         if (!rec.body) continue;
         // A body in the world whose pose loses its numbers is taken out where its pose is synced.
@@ -404,7 +416,7 @@ void PhysicsWorld::RebuildBodies() {
         rec.centerOfMass = total > 0.0f ? sum / total : Vector3::zero();
 
         if (!rec.compound) rec.compound = std::make_unique<btCompoundShape>(true);
-        if (!rec.empty) rec.empty = std::make_unique<btEmptyShape>();
+        if (!rec.empty) rec.empty = std::make_unique<StillShape>(body->handle_);
         for (size_t k = 0; k < rec.parts.size(); ++k) {
             ColliderRec& part = *w.colliders[rec.parts[k]];
             const btTransform local(ToBt(inverse * part.placed.rotation),
@@ -447,7 +459,14 @@ void PhysicsWorld::RebuildBodies() {
         rec.rigid->setDeactivationTime(0.0f);
         rec.rigid->updateInertiaTensor();
         rec.layer = body->gameObject()->layer;  // before adding: the broadphase filters its pairs by it
-        w.AddObject(rec.rigid.get());
+        if (!body->isKinematic || !rec.parts.empty()) {
+            w.EnterLibrary(rec);
+        } else {
+            w.parked[body->handle_] = body;
+            // Forces are refused while it is kinematic: none left over may act once it is dynamic.
+            body->pendingAcceleration_ = body->pendingTorque_ = Vector3::zero();
+            body->pendingAngularAcceleration_ = body->pendingTorqueImpulse_ = Vector3::zero();
+        }
         rec.inWorld = true;
         rec.kinematic = body->isKinematic;
         rec.mass = body->mass();
@@ -476,6 +495,9 @@ void PhysicsWorld::RefreshJoints(float step) {
         if (a) SyncBody(a->body->handle_, true);
         if (b) SyncBody(b->body->handle_, true);
         if (!a || !a->inWorld || (connected && (!b || !b->inWorld)) || a == b) continue;
+        // A parked body joins the library's world to be held.
+        w.EnterLibrary(*a);
+        if (b) w.EnterLibrary(*b);
         rec.dirty = false;
         rec.bodyA = a->body->handle_;
         rec.bodyB = b ? b->body->handle_ : kNone;
@@ -507,8 +529,9 @@ void PhysicsWorld::RefreshJoints(float step) {
 // Parts that moved against their body (an animated limb under a kinematic root) move in its compound.
 void PhysicsWorld::UpdateParts() {
     World& w = world();
-    for (auto& slot : w.bodies) {
-        BodyRec& rec = *slot;
+    for (uint32_t i = 0; i < w.bodies.size(); ++i) {
+        if (w.parked[i]) continue;
+        BodyRec& rec = *w.bodies[i];
         if (!rec.body || !rec.inWorld || rec.parts.empty()) continue;
         uint64_t latest = 0;
         for (uint32_t part : rec.parts) latest = std::max(latest, w.colliders[part]->syncedAt);
@@ -554,6 +577,13 @@ void PhysicsWorld::Refresh(float step) {
 void PhysicsWorld::PushBodies(float step) {
     World& w = world();
     for (uint32_t index = 0; index < w.bodies.size(); ++index) {
+        // A parked body needs a look only when code moves it.
+        if (Rigidbody* body = w.parked[index]) {
+            body->stepVelocity_ = body->velocity_;
+            body->wake_ = false;
+            if (!body->hasPendingPosition_ && !body->hasPendingRotation_) continue;
+            ++w.parkedMoves;
+        }
         BodyRec& rec = *w.bodies[index];
         Rigidbody* body = rec.body;
         if (!body || !rec.inWorld) continue;
@@ -622,6 +652,8 @@ void PhysicsWorld::PullBodies() {
     World& w = world();
     w.order.clear();
     for (uint32_t i = 0; i < w.bodies.size(); ++i) {
+        // A parked body moves only when code moves it (PushBodies counted those).
+        if (w.parked[i] && !w.parkedMoves) continue;
         BodyRec& rec = *w.bodies[i];
         if (!rec.body || !rec.inWorld) continue;
         const bool moves = rec.kinematic ? rec.movePosition || rec.moveRotation : rec.rigid->isActive();
@@ -631,6 +663,7 @@ void PhysicsWorld::PullBodies() {
         }
         if (moves) w.order.emplace_back(Depth(rec.body->transform()), i);
     }
+    w.parkedMoves = 0;
     std::sort(w.order.begin(), w.order.end());
     for (const auto& [depth, i] : w.order) {
         BodyRec& rec = *w.bodies[i];

@@ -212,5 +212,21 @@ TEST_F(Ragdolls, ALimbLeftAloneInTheLibraryStartsFromWhereItIsNow) {
     EXPECT_LT((w.limb->position() - Vector3(1, 1.1f, 1)).magnitude(), 0.05f);
 }
 
+TEST_F(Ragdolls, ASleepingLimbLetGoWithoutItsColliderStillFalls) {
+    // Hidden and shown again while it sleeps, then turned dynamic with its collider still off.
+    const Walker w = MakeWalker();
+    Frames(5);
+    const float start = w.limb->position().y;
+    w.limb->gameObject()->SetActive(false);
+    Frames(1);
+    w.limb->gameObject()->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(w.limb->position().y, start) << "asleep: nothing moves it";
+    w.limb->isKinematic = false;
+    Frames(10);
+    EXPECT_NEAR(w.limb->position().y, start - 0.5f * 9.81f * 0.2f * 0.2f, 0.03f);
+    EXPECT_LT(w.limb->velocity().y, -1.5f);
+}
+
 }  // namespace
 }  // namespace engine
