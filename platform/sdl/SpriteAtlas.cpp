@@ -188,6 +188,7 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, std::filesystem::path fontFile)
 
 SpriteAtlas::~SpriteAtlas() {
     if (texture_) SDL_DestroyTexture(texture_);
+    if (negative_) SDL_DestroyTexture(negative_);
 }
 
 int SpriteAtlas::Build(const nlohmann::json& recipes) {
@@ -252,19 +253,46 @@ int SpriteAtlas::Build(const nlohmann::json& recipes) {
         ++made;
     }
     if (texture_) SDL_DestroyTexture(texture_);
+    if (negative_) SDL_DestroyTexture(negative_);
     texture_ = SDL_CreateTextureFromSurface(renderer_, sheet);
+    MakeNegative(sheet);
+    negative_ = texture_ ? SDL_CreateTextureFromSurface(renderer_, sheet) : nullptr;
     SDL_FreeSurface(sheet);
     if (!texture_) {
         Debug::LogError(std::string("The sprite atlas texture was not made: ") + SDL_GetError());
         return 0;
     }
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    // Without its twin a negative face is drawn plain rather than not at all.
+    if (negative_) SDL_SetTextureBlendMode(negative_, SDL_BLENDMODE_BLEND);
+    SDL_Texture* negative = negative_ ? negative_ : texture_;
     regions_.clear();
     for (const auto& [name, rect] : placed) {
-        if (name.empty()) placeholder_ = {texture_, rect};
-        else regions_[name] = {texture_, rect};
+        if (name.empty()) placeholder_ = {texture_, negative, rect};
+        else regions_[name] = {texture_, negative, rect};
     }
     return made;
+}
+
+SDL_Color SpriteAtlas::NegativeOf(SDL_Color color) {
+    // Lightness as the mean of the channels: the inverse's mean is 255 minus it, so adding back the
+    // difference puts the opposite hue at the original lightness.
+    const int shift = 2 * ((color.r + color.g + color.b) / 3) - 255;
+    auto channel = [shift](Uint8 c) { return static_cast<Uint8>(std::clamp(255 - c + shift, 0, 255)); };
+    return {channel(color.r), channel(color.g), channel(color.b), color.a};
+}
+
+void SpriteAtlas::MakeNegative(SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y) {
+        Uint8* p = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w; ++x, p += 4) {
+            if (p[3] == 0) continue;
+            const SDL_Color negative = NegativeOf({p[0], p[1], p[2], p[3]});
+            p[0] = negative.r;
+            p[1] = negative.g;
+            p[2] = negative.b;
+        }
+    }
 }
 
 int SpriteAtlas::LoadFile(const std::filesystem::path& file) {

@@ -23,6 +23,7 @@ class SpriteAtlas {
 public:
     struct Region {
         SDL_Texture* texture = nullptr;
+        SDL_Texture* negative = nullptr;  // the same picture in opposite hues at its own lightness
         SDL_Rect rect{};
     };
 
@@ -43,6 +44,10 @@ public:
     size_t size() const { return regions_.size(); }
 
     // Pixels of one recipe (RGBA, rows from the top), exposed for tests. False for a bad recipe.
+    // The negative twin of RGBA pixels, in place: each colour turned to its opposite hue, its lightness
+    // kept, so dark lettering stays readable on a face that was light.
+    static void MakeNegative(SDL_Surface* surface);
+    static SDL_Color NegativeOf(SDL_Color color);
     static bool Rasterize(const nlohmann::json& recipe, SDL_Surface*& surface, std::string& error,
                           const std::filesystem::path& fontFile);
 
@@ -50,6 +55,7 @@ private:
     SDL_Renderer* renderer_;
     std::filesystem::path fontFile_;
     SDL_Texture* texture_ = nullptr;
+    SDL_Texture* negative_ = nullptr;
     std::unordered_map<std::string, Region> regions_;
     Region placeholder_;
     std::set<std::string, std::less<>> reported_;

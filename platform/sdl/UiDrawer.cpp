@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
@@ -60,6 +61,18 @@ Vector2 EdgePoint(Vector2 centre, float angle) {
     if (dy > 1e-6f) t = std::min(t, (1.0f - centre.y) / dy);
     if (dy < -1e-6f) t = std::min(t, -centre.y / dy);
     return {centre.x + dx * t, centre.y + dy * t};
+}
+
+// A light rainbow colour at that hue (degrees, any range).
+SDL_Color Rainbow(float hue, float alpha) {
+    hue = std::fmod(std::fmod(hue, 360.0f) + 360.0f, 360.0f) / 60.0f;
+    const float x = 1.0f - std::abs(std::fmod(hue, 2.0f) - 1.0f);
+    const int sector = static_cast<int>(hue) % 6;
+    const float rgb[6][3] = {{1, x, 0}, {x, 1, 0}, {0, 1, x}, {0, x, 1}, {x, 0, 1}, {1, 0, x}};
+    constexpr float kPastel = 0.3f;  // mixed with white
+    const float* c = rgb[sector];
+    return ToSdl(Color(kPastel + (1 - kPastel) * c[0], kPastel + (1 - kPastel) * c[1], kPastel + (1 - kPastel) * c[2],
+                       alpha));
 }
 
 }  // namespace
@@ -160,6 +173,14 @@ void UiDrawer::DrawRadial(const Image& image, const Quad& quad, SDL_Texture* tex
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
+UiDrawer::Finish UiDrawer::FinishOf(const Image& image) {
+    const Material* material = image.material().get();
+    if (!material || material->shaderKeywords().empty()) return Finish::Regular;
+    if (material->IsKeywordEnabled("_EDITION_POLYCHROME")) return Finish::Polychrome;
+    if (material->IsKeywordEnabled("_EDITION_NEGATIVE")) return Finish::Negative;
+    return Finish::Regular;
+}
+
 void UiDrawer::DrawImage(const Image& image, const Quad& quad) {
     if (SpotlightDrawer::Draws(image.material().get())) {
         const SDL_FRect rect{quad.corner[1].x, quad.corner[1].y, quad.corner[3].x - quad.corner[1].x,
@@ -167,14 +188,65 @@ void UiDrawer::DrawImage(const Image& image, const Quad& quad) {
         spotlight_.Draw(*image.material(), rect, image.drawColor());
         return;
     }
-    const SDL_Color color = ToSdl(image.drawColor());
+    const Finish finish = FinishOf(image);
+    DrawPicture(image, quad, finish == Finish::Negative);
+    if (finish == Finish::Polychrome) DrawShine(image, quad);
+}
+
+// A band of rainbow light across the face, leaning with it: "_Rotation" (the face's tilt, about -0.5
+// to 0.5 each way) moves the band from one side to the other, so it sweeps as the card sways.
+void UiDrawer::DrawShine(const Image& image, const Quad& quad) {
+    static constexpr int kRotationId = Material::PropertyToID("_Rotation");
+    const float alpha = std::clamp(image.drawColor().a, 0.0f, 1.0f);
+    if (alpha <= 0.0f) return;
+    const Vector4 tilt = image.material()->GetVector(kRotationId);
+    const float centre = std::clamp(0.5f + 1.4f * tilt.x + 0.6f * tilt.y, -0.1f, 1.1f);
+    constexpr float kHalfWidth = 0.22f;
+    constexpr float kSlant = 0.25f;  // the band leans: its top is this much further right
+    constexpr int kRows = kShineRows;
+    // The band stops short of the face's top and bottom edges, clear of its rounded corners.
+    constexpr float kInset = 0.04f;
+    const float hueStart = 360.0f * (0.5f + tilt.y);
+    int n = 0;
+    for (int row = 0; row <= kRows; ++row) {
+        const float v = kInset + (1.0f - 2.0f * kInset) * static_cast<float>(row) / kRows;
+        const float middle = centre + kSlant * (v - 0.5f);
+        const SDL_Color lit = Rainbow(hueStart + 300.0f * v, 0.6f * alpha);
+        const SDL_Color clear{lit.r, lit.g, lit.b, 0};
+        const float us[3] = {std::clamp(middle - kHalfWidth, 0.0f, 1.0f), std::clamp(middle, 0.0f, 1.0f),
+                             std::clamp(middle + kHalfWidth, 0.0f, 1.0f)};
+        for (int column = 0; column < 3; ++column) {
+            const Vector2 p = At(quad, us[column], v);
+            // Faded towards the edges of the band; a band pushed past the face's side fades out there.
+            const bool inside = us[column] > 0.0f && us[column] < 1.0f;
+            shine_[n++] = {{p.x, p.y}, column == 1 && inside ? lit : clear, {0.0f, 0.0f}};
+        }
+    }
+    static constexpr std::array<int, kRows * 12> kIndices = [] {
+        std::array<int, kRows * 12> indices{};
+        int i = 0;
+        for (int row = 0; row < kRows; ++row)
+            for (int column = 0; column < 2; ++column) {
+                const int a = row * 3 + column;
+                const int b = a + 3;
+                for (const int corner : {a, b, b + 1, a, b + 1, a + 1}) indices[i++] = corner;
+            }
+        return indices;
+    }();
+    SDL_RenderGeometry(renderer_, nullptr, shine_.data(), n, kIndices.data(), static_cast<int>(kIndices.size()));
+}
+
+void UiDrawer::DrawPicture(const Image& image, const Quad& quad, bool negative) {
+    SDL_Color color = ToSdl(image.drawColor());
     if (color.a == 0) return;
     SDL_Texture* texture = nullptr;
     SDL_Rect source{0, 0, 1, 1};
     Vector4 border;
+    // A plain colour's negative is made here, a sprite's is the atlas's twin.
+    if (negative && !image.sprite()) color = SpriteAtlas::NegativeOf(color);
     if (image.sprite()) {
         const SpriteAtlas::Region& region = atlas_.Find(image.sprite()->name());
-        texture = region.texture;
+        texture = negative ? region.negative : region.texture;
         source = region.rect;
         border = image.sprite()->border();
         if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth_, &textureHeight_);

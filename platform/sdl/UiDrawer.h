@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +41,14 @@ private:
 
     bool Corners(const Graphic& graphic, Quad& quad) const;
     Vector2 At(const Quad& quad, float u, float v) const;
+    // A card face's finish, set on its material: plain, a rainbow shine that follows its tilt, or
+    // the negative picture.
+    enum class Finish { Regular, Polychrome, Negative };
+    static Finish FinishOf(const Image& image);
+
     void DrawImage(const Image& image, const Quad& quad);
+    void DrawPicture(const Image& image, const Quad& quad, bool negative);
+    void DrawShine(const Image& image, const Quad& quad);
     void DrawText(const Text& text, const Quad& quad);
     void DrawPatch(SDL_Texture* texture, const Quad& quad, float u0, float v0, float u1, float v1, float s0,
                    float t0, float s1, float t1, SDL_Color color);
@@ -55,6 +63,8 @@ private:
     int textureWidth_ = 1;
     int textureHeight_ = 1;
     std::vector<SDL_Vertex> vertices_;
+    static constexpr int kShineRows = 4;  // the band's hue turns down it in this many steps
+    std::array<SDL_Vertex, (kShineRows + 1) * 3> shine_{};
     std::vector<std::string> lines_;
 };
 

@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 #include "platform/sdl/SpriteAtlas.h"
@@ -98,6 +101,60 @@ TEST_F(UiDrawerTest, ALabelsOutlineRingsItsGlyphsInItsColourUntilDisabled) {
 
     outline->SetEnabled(false);
     EXPECT_EQ(Runs(MiddleRow()), "gwg");
+}
+
+// A card face's finish, read from its material as the card faces set it: plain, the negative (the
+// opposite hue at the same lightness), or a rainbow band that moves with the face's tilt.
+TEST_F(UiDrawerTest, ACardFacesFinishFollowsItsEditionAndTilt) {
+    label->SetText("");
+    Image* face = testing::MakeFill(label->transform()->parent(), "Face")->gameObject()->AddComponent<Image>();
+    const SDL_Color plain{200, 150, 50, 255};
+    face->SetColor(Color(plain.r / 255.0f, plain.g / 255.0f, plain.b / 255.0f, 1.0f));
+    auto material = std::make_shared<Material>("UI/Card");
+    face->SetMaterial(material);
+    // The pixel at a fraction of the face's width, half way up.
+    auto at = [this](float u) {
+        Canvas::ForceUpdateCanvases();
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        drawer->Draw(kHeight);
+        SDL_RenderFlush(renderer);
+        const Uint8* p = static_cast<const Uint8*>(surface->pixels) + (kHeight / 2) * surface->pitch +
+                         static_cast<int>(u * kWidth) * 4;
+        return std::vector<int>{p[0], p[1], p[2]};
+    };
+    const std::vector<int> asIs{plain.r, plain.g, plain.b};
+    EXPECT_EQ(at(0.5f), asIs) << "no edition";
+
+    material->EnableKeyword("_EDITION_REGULAR");
+    EXPECT_EQ(at(0.2f), asIs);
+    EXPECT_EQ(at(0.8f), asIs);
+
+    material->SetShaderKeywords(std::vector<std::string>{"_EDITION_NEGATIVE"});
+    const SDL_Color negative = SpriteAtlas::NegativeOf(plain);
+    EXPECT_EQ(at(0.5f), (std::vector<int>{negative.r, negative.g, negative.b}));
+    EXPECT_GT(negative.b, negative.r) << "the opposite hue: blue where it was orange";
+    EXPECT_NEAR((negative.r + negative.g + negative.b) / 3, (plain.r + plain.g + plain.b) / 3, 2);
+    // A sprite's negative is the atlas's twin picture, under the face's own (white) tint.
+    ASSERT_EQ(atlas->Build({{"sprites", {{{"name", "face"}, {"size", {8, 8}}, {"fill", "#c89632"}}}}}), 1);
+    face->SetSprite(Sprite::Find("face"));
+    face->SetColor(Color::white());
+    EXPECT_EQ(at(0.5f), (std::vector<int>{negative.r, negative.g, negative.b}));
+    face->SetSprite(nullptr);
+    face->SetColor(Color(plain.r / 255.0f, plain.g / 255.0f, plain.b / 255.0f, 1.0f));
+
+    // Leaning one way puts the band on the left; the other way, on the right.
+    material->SetShaderKeywords(std::vector<std::string>{"_EDITION_POLYCHROME"});
+    auto lit = [&](float u) {
+        const std::vector<int> p = at(u);
+        return std::abs(p[0] - plain.r) + std::abs(p[1] - plain.g) + std::abs(p[2] - plain.b);
+    };
+    material->SetVector("_Rotation", Vector4(-0.2f, 0.0f, 0.0f, 0.0f));
+    EXPECT_GT(lit(0.22f), 60);
+    EXPECT_EQ(lit(0.85f), 0);
+    material->SetVector("_Rotation", Vector4(0.2f, 0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(lit(0.15f), 0);
+    EXPECT_GT(lit(0.78f), 60);
 }
 
 }  // namespace
