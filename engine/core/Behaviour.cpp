@@ -12,6 +12,10 @@ Behaviour::~Behaviour() {
     detail::Lifecycle::BehaviourDestroyed(this);
 }
 
+void Behaviour::FixedUpdate() { defaultHooks_ |= 1u << 0; }
+void Behaviour::Update() { defaultHooks_ |= 1u << 1; }
+void Behaviour::LateUpdate() { defaultHooks_ |= 1u << 2; }
+
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;

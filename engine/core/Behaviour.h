@@ -31,9 +31,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The defaults tell the engine this behaviour has no such hook, and it is called no more. An
+    // override must not call Behaviour's own default (there is nothing in it to call).
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -52,7 +54,9 @@ private:
     bool live_ = false;  // OnEnable has run without a matching OnDisable
     bool started_ = false;
     bool startQueued_ = false;
-    uint32_t updateIndex_ = 0;  // position in the update list
+    uint32_t updateIndex_ = 0;  // position in the list of every behaviour
+    uint64_t serial_ = 0;       // creation order, the order of the per-frame hook lists
+    uint8_t defaultHooks_ = 0;  // the per-frame hooks (fixed, update, late) whose default ran
 };
 
 }  // namespace engine

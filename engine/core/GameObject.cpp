@@ -25,14 +25,23 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 
 namespace {
 
-GameObject* FindInScene(const Scene& scene, bool (*match)(const GameObject*, std::string_view),
-                        std::string_view key) {
-    for (GameObject* root : scene.GetRootGameObjects()) {
-        if (!root->activeInHierarchy()) continue;
-        auto found = root->GetComponentsInChildren<Transform>();
-        for (Transform* t : found)
-            if (match(t->gameObject(), key)) return t->gameObject();
-    }
+using Match = bool (*)(const GameObject*, std::string_view);
+
+// The first active object in hierarchy order (parent before children, siblings in order) that matches.
+// Walked in place and stopped at the first match: searches run every frame, and a list of the whole
+// scene would be built and thrown away each time.
+GameObject* FindBelow(const Transform* t, Match match, std::string_view key) {
+    GameObject* go = t->gameObject();
+    if (!go->activeInHierarchy()) return nullptr;
+    if (match(go, key)) return go;
+    for (int i = 0; i < t->childCount(); ++i)
+        if (GameObject* found = FindBelow(t->GetChild(i), match, key)) return found;
+    return nullptr;
+}
+
+GameObject* FindInScene(const Scene& scene, Match match, std::string_view key) {
+    for (const Transform* root : scene.rootTransforms())
+        if (GameObject* found = FindBelow(root, match, key)) return found;
     return nullptr;
 }
 

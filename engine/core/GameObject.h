@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "engine/core/detail/TypeCast.h"
 
 namespace engine {
 
@@ -95,7 +96,7 @@ T* GameObject::AddComponent(A&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
-        if (auto* match = dynamic_cast<T*>(c.get())) return match;
+        if (auto* match = detail::FastCast<T>(c.get())) return match;
     return nullptr;
 }
 
@@ -103,7 +104,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (auto* match = dynamic_cast<T*>(c.get())) out.push_back(match);
+        if (auto* match = detail::FastCast<T>(c.get())) out.push_back(match);
     return out;
 }
 
@@ -112,7 +113,7 @@ void GameObject::Collect(const Transform* t, std::vector<T*>& out, bool includeI
     const GameObject* go = t->gameObject();
     if (!includeInactive && !go->activeInHierarchy()) return;
     for (const auto& c : go->components_)
-        if (auto* match = dynamic_cast<T*>(c.get())) out.push_back(match);
+        if (auto* match = detail::FastCast<T>(c.get())) out.push_back(match);
     for (int i = 0; i < t->childCount(); ++i) Collect(t->GetChild(i), out, includeInactive);
 }
 

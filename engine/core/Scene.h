@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
 
     std::vector<GameObject*> GetRootGameObjects() const;
     int rootCount() const { return static_cast<int>(roots_.size()); }
+    // The roots' transforms in order, without a copy (valid until the roots change).
+    std::span<Transform* const> rootTransforms() const { return roots_; }
 
 private:
     friend class Transform;

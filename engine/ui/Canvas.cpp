@@ -32,6 +32,9 @@ const bool registered = FrameHooks::Add(FramePhase::Layout, &LayoutPhase);
 
 bool Differs(const Vector3& a, const Vector3& b) { return Vector3::Distance(a, b) > 1e-6f; }
 
+// Exactly no turn, the usual case, which needs no angle worked out.
+bool IsIdentity(const Quaternion& q) { return q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f; }
+
 }  // namespace
 
 float Canvas::scaleFactor() const {
@@ -92,7 +95,8 @@ void Canvas::OnDisable() { CanvasDrawOrder::Unregister(this); }
 void Canvas::OnDestroy() { CanvasDrawOrder::Unregister(this); }
 
 void Canvas::PlaceRoot() {
-    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled()) {
+    // Placed twice a frame for every root canvas: the cached cast, not a walk of the class graph.
+    if (auto* scaler = detail::FindComponent<CanvasScaler>(gameObject()); scaler && scaler->isActiveAndEnabled()) {
         const Rect pixels = pixelRect();
         scaleFactor_ = scaler->ComputeScaleFactor({pixels.width, pixels.height});
         referencePixelsPerUnit = scaler->referencePixelsPerUnit;
@@ -122,7 +126,8 @@ void Canvas::PlaceOverlay(float width, float height) {
     const Vector3 parentScale = parent ? parent->lossyScale() : Vector3::one();
     const Vector3 scale{s / parentScale.x, s / parentScale.y, s / parentScale.z};
     if (Differs(rt->localScale(), scale)) rt->SetLocalScale(scale);
-    if (Quaternion::Angle(rt->rotation(), Quaternion::identity()) > 1e-4f) rt->SetRotation(Quaternion::identity());
+    if (!IsIdentity(rt->rotation()) && Quaternion::Angle(rt->rotation(), Quaternion::identity()) > 1e-4f)
+        rt->SetRotation(Quaternion::identity());
     const Vector3 pivotAt{rt->pivot().x * width, rt->pivot().y * height, 0.0f};
     if (Differs(rt->position(), pivotAt)) rt->SetPosition(pivotAt);
 }

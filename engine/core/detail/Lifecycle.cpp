@@ -11,9 +11,24 @@
 #include "engine/core/Transform.h"
 #include "engine/core/detail/Routines.h"
 #include "engine/core/detail/ScratchStack.h"
+#include "engine/core/detail/TypeCast.h"
 
 namespace engine::detail {
 namespace {
+
+constexpr int kHookCount = 3;
+constexpr int kFixedHook = 0;
+constexpr int kUpdateHook = 1;
+constexpr int kLateHook = 2;
+
+// The behaviours one per-frame hook (fixed, update or late) reaches: live and started, not known to
+// keep the default, in creation order. Sleeping behaviours (pooled objects, hidden windows) are not
+// in it, so a pass costs what it calls. Kept in step as behaviours wake, sleep and die; `next` is
+// the running pass's place, moved when an entry before it comes or goes.
+struct HookList {
+    std::vector<Behaviour*> items;
+    size_t next = 0;
+};
 
 struct PendingDestroy {
     ObjectKey key;
@@ -24,6 +39,8 @@ struct Books {
     std::vector<std::unique_ptr<GameObject>> objects;  // every live game object (unordered)
     std::vector<Behaviour*> behaviours;                // creation order; null where one was destroyed
     bool behaviourHoles = false;
+    HookList hooks[kHookCount];
+    uint64_t nextSerial = 0;
     std::vector<ObjectKey> startQueue;
     std::vector<PendingDestroy> destroyQueue;
     int buildDepth = 0;
@@ -57,7 +74,7 @@ void ForEachBehaviour(GameObject* go, F&& f) {
     // Index loop: a callback may add components to this object.
     const auto& components = go->components();
     for (size_t i = 0; i < components.size(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(components[i].get())) f(b);
+        if (auto* b = FastCast<Behaviour>(components[i].get())) f(b);
 }
 
 }  // namespace
@@ -89,11 +106,12 @@ void Lifecycle::AddGameObject(std::unique_ptr<GameObject> go, Transform* parent)
 }
 
 void Lifecycle::ComponentAttached(GameObject* go, Component* component) {
-    auto* behaviour = dynamic_cast<Behaviour*>(component);
+    auto* behaviour = FastCast<Behaviour>(component);
     if (!behaviour) return;
     auto& b = books();
     behaviour->updateIndex_ = static_cast<uint32_t>(b.behaviours.size());
     b.behaviours.push_back(behaviour);
+    behaviour->serial_ = b.nextSerial++;
     if (go->awoken_ && go->activeInHierarchy_ && !go->awakeningDeferred_) {
         behaviour->awoken_ = true;
         Guarded("Awake", behaviour, [&] { behaviour->Awake(); });
@@ -148,6 +166,7 @@ void Lifecycle::BehaviourEnabledChanged(Behaviour* behaviour) { RefreshLive(beha
 void Lifecycle::Retire(Behaviour* behaviour) {
     if (behaviour->live_) {
         behaviour->live_ = false;
+        SyncRunnable(behaviour);
         Guarded("OnDisable", behaviour, [&] { behaviour->OnDisable(); });
     }
     Routines::StopAll(behaviour);
@@ -159,6 +178,7 @@ void Lifecycle::RefreshLive(Behaviour* behaviour) {
         behaviour->enabled_ && behaviour->awoken_ && go->activeInHierarchy_ && !go->awakeningDeferred_;
     if (desired == behaviour->live_) return;
     behaviour->live_ = desired;
+    SyncRunnable(behaviour);
     if (desired) {
         if (!behaviour->started_ && !behaviour->startQueued_) {
             behaviour->startQueued_ = true;
@@ -274,6 +294,7 @@ void Lifecycle::BehaviourDestroyed(Behaviour* behaviour) {
         b.behaviours[behaviour->updateIndex_] = nullptr;
         b.behaviourHoles = true;
     }
+    for (int hook = 0; hook < kHookCount; ++hook) LeaveHook(behaviour, hook);
 }
 
 void Lifecycle::KeepAcrossLoads(Object* object) {
@@ -301,6 +322,7 @@ void Lifecycle::RunStarts() {
         behaviour->startQueued_ = false;
         if (!behaviour->live_ || behaviour->started_) continue;
         behaviour->started_ = true;
+        SyncRunnable(behaviour);
         Guarded("Start", behaviour, [&] { behaviour->Start(); });
     }
     queue.clear();
@@ -308,30 +330,72 @@ void Lifecycle::RunStarts() {
 
 namespace {
 
-// Runs one per-frame hook over the behaviours that existed when the pass began, in creation order.
+// Runs one per-frame hook over its list in creation order. A behaviour that wakes during the pass
+// is reached if it comes after the one running; one whose call reached the default leaves for good.
 template <class F>
-void UpdatePass(const char* what, F&& hook) {
-    auto& list = books().behaviours;
-    const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = list[i];
-        if (behaviour && behaviour->isActiveAndEnabled() && Lifecycle::HasStarted(behaviour))
-            Guarded(what, behaviour, [&] { hook(behaviour); });
+void UpdatePass(const char* what, int hookIndex, F&& hook) {
+    HookList& list = books().hooks[hookIndex];
+    list.next = 0;
+    while (list.next < list.items.size()) {
+        Behaviour* behaviour = list.items[list.next++];
+        Guarded(what, behaviour, [&] { hook(behaviour); });
+        // Still in its place only if it was not destroyed or put to sleep by the call.
+        if (list.next > 0 && list.items[list.next - 1] == behaviour && Lifecycle::ReachedDefault(behaviour, hookIndex))
+            Lifecycle::LeaveHook(behaviour, hookIndex);
     }
+    list.next = 0;
 }
 
 }  // namespace
 
 bool Lifecycle::HasStarted(const Behaviour* behaviour) { return behaviour->started_; }
 
+bool Lifecycle::ReachedDefault(const Behaviour* behaviour, int hook) { return behaviour->defaultHooks_ & (1u << hook); }
+
+namespace {
+
+// Where the behaviour stands (or would stand) in a hook list sorted by creation.
+std::vector<Behaviour*>::iterator Place(HookList& list, uint64_t serial) {
+    return std::lower_bound(list.items.begin(), list.items.end(), serial,
+                            [](const Behaviour* b, uint64_t s) { return Lifecycle::SerialOf(b) < s; });
+}
+
+}  // namespace
+
+uint64_t Lifecycle::SerialOf(const Behaviour* behaviour) { return behaviour->serial_; }
+
+void Lifecycle::SyncRunnable(Behaviour* behaviour) {
+    const bool runnable = behaviour->live_ && behaviour->started_;
+    for (int hook = 0; hook < kHookCount; ++hook) {
+        if (!runnable) {
+            LeaveHook(behaviour, hook);
+            continue;
+        }
+        if (ReachedDefault(behaviour, hook)) continue;
+        HookList& list = books().hooks[hook];
+        auto at = Place(list, behaviour->serial_);
+        if (at != list.items.end() && *at == behaviour) continue;
+        if (static_cast<size_t>(at - list.items.begin()) < list.next) ++list.next;
+        list.items.insert(at, behaviour);
+    }
+}
+
+void Lifecycle::LeaveHook(Behaviour* behaviour, int hook) {
+    HookList& list = books().hooks[hook];
+    auto at = Place(list, behaviour->serial_);
+    if (at == list.items.end() || *at != behaviour) return;
+    if (static_cast<size_t>(at - list.items.begin()) < list.next) --list.next;
+    list.items.erase(at);
+}
+
 void Lifecycle::RunFixedUpdate() {
-    UpdatePass("FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
+    UpdatePass("FixedUpdate", kFixedHook, [](Behaviour* b) { b->FixedUpdate(); });
 }
 void Lifecycle::RunUpdate() {
-    UpdatePass("Update", [](Behaviour* b) { b->Update(); });
+    UpdatePass("Update", kUpdateHook, [](Behaviour* b) { b->Update(); });
 }
 void Lifecycle::RunLateUpdate() {
-    UpdatePass("LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
+    UpdatePass("LateUpdate", kLateHook, [](Behaviour* b) { b->LateUpdate(); });
 }
 
 void Lifecycle::ProcessDestroyQueue() {
@@ -439,6 +503,8 @@ void Lifecycle::Reset() {
     b.objects.clear();
     b.behaviours.clear();
     b.behaviourHoles = false;
+    for (auto& list : b.hooks) list = HookList{};
+    b.nextSerial = 0;
     b.startQueue.clear();
     b.destroyQueue.clear();
     b.buildDepth = 0;

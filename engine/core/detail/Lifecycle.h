@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -75,6 +76,15 @@ private:
     static void DestroyGameObjectNow(GameObject* go);
     static void DestroyComponentNow(Component* component);
     static void CompactBehaviours();
+    // Puts the behaviour into the per-frame hook lists while it is live and started, out otherwise.
+    static void SyncRunnable(Behaviour* behaviour);
+
+public:
+    // Whether the behaviour's call of per-frame hook 0 (fixed), 1 (update) or 2 (late) reached the default.
+    static bool ReachedDefault(const Behaviour* behaviour, int hook);
+    static uint64_t SerialOf(const Behaviour* behaviour);
+    // Takes the behaviour out of one per-frame hook's list (if it is there).
+    static void LeaveHook(Behaviour* behaviour, int hook);
 };
 
 // Runs a lifecycle call, logging (not propagating) an exception thrown from game code, so one failing

@@ -1,60 +1,9 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <type_traits>
-#include <typeinfo>
-#include <vector>
-
 #include "engine/core/GameObject.h"
-#include "engine/core/ProcessState.h"
+#include "engine/core/detail/TypeCast.h"
 
 namespace engine::detail {
-
-// dynamic_cast with the answer remembered per dynamic type. The UI asks "is this component a layout
-// element / a raycast filter / a rectangle?" of every component on every object it walks, every frame;
-// a plain dynamic_cast across interfaces costs a walk of the class graph with string compares each
-// time. The answer (and the pointer offset) never changes for a given most-derived type, so it is
-// worked out once per type.
-template <class To, class From>
-To* FastCast(From* from) {
-    static_assert(std::is_polymorphic_v<From>, "FastCast needs a polymorphic source");
-    static_assert(std::is_const_v<To> || !std::is_const_v<From>, "FastCast cannot drop const");
-    using Byte = std::conditional_t<std::is_const_v<From>, const char, char>;
-    struct Entry {
-        const std::type_info* type = nullptr;
-        std::ptrdiff_t offset = 0;
-        bool matches = false;
-    };
-    // A small direct-mapped table in front of the full list: one compare in the usual case.
-    constexpr size_t kSlots = 64;
-    static Entry slots[kSlots];
-    static std::vector<Entry> known;
-    // A cache of facts about types, not state; cleared with the rest so a reset leaves nothing behind.
-    static const bool registered = ProcessState::Register([] {
-        known.clear();
-        for (Entry& slot : slots) slot = Entry{};
-    });
-    (void)registered;
-
-    if (!from) return nullptr;
-    const std::type_info* type = &typeid(*from);
-    Entry& slot = slots[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots];
-    if (slot.type != type) {
-        const Entry* found = nullptr;
-        for (const Entry& entry : known)
-            if (entry.type == type) found = &entry;
-        if (!found) {
-            To* to = dynamic_cast<To*>(from);
-            const std::ptrdiff_t offset =
-                to ? reinterpret_cast<const char*>(to) - reinterpret_cast<const char*>(from) : 0;
-            known.push_back({type, offset, to != nullptr});
-            found = &known.back();
-        }
-        slot = *found;
-    }
-    return slot.matches ? reinterpret_cast<To*>(reinterpret_cast<Byte*>(from) + slot.offset) : nullptr;
-}
 
 // The first component of go that is a T, or null (GetComponent<T> with FastCast).
 template <class T>

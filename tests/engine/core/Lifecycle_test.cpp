@@ -252,5 +252,102 @@ TEST_F(Lifecycle, InstantiateWakesTheCopyAfterItsBuilderHasSetEveryField) {
     EXPECT_EQ(copy->transform()->position(), (Vector3{1, 2, 3}));
 }
 
+// Per-frame hooks only some classes have: each call is written as "<object>.<hook>".
+class OnlyLate : public Behaviour {
+public:
+    void LateUpdate() override { calls.push_back(gameObject()->name + ".LateUpdate"); }
+};
+
+class FixedAndUpdate : public Behaviour {
+public:
+    void FixedUpdate() override { calls.push_back(gameObject()->name + ".FixedUpdate"); }
+    void Update() override { calls.push_back(gameObject()->name + ".Update"); }
+};
+
+class Plain : public Behaviour {};
+
+// Inherits its parent class's Update, which must go on running.
+class Inherits : public FixedAndUpdate {};
+
+class SelfDestroying : public Behaviour {
+public:
+    void Update() override {
+        calls.push_back(gameObject()->name + ".Update");
+        Object::DestroyImmediate(gameObject());
+    }
+};
+
+TEST_F(Lifecycle, EachPerFrameHookReachesExactlyTheBehavioursThatHaveItInCreationOrder) {
+    driver.SetFrameSeconds(0.02);  // one fixed step a frame
+    Time::fixedDeltaTime = 0.02f;
+    GameObject::Create("P1")->AddComponent<Plain>();
+    GameObject::Create("L")->AddComponent<OnlyLate>();
+    GameObject::Create("F")->AddComponent<FixedAndUpdate>();
+    GameObject::Create("P2")->AddComponent<Plain>();
+    GameObject::Create("I")->AddComponent<Inherits>();
+    const Calls everyFrame{"F.FixedUpdate", "I.FixedUpdate", "F.Update", "I.Update", "L.LateUpdate"};
+    for (int frame = 0; frame < 3; ++frame) {
+        Frames(1);
+        EXPECT_EQ(Take(), everyFrame) << "frame " << frame;
+    }
+
+    // Gaps left by destroyed behaviours close up without skipping or repeating anyone.
+    Object::Destroy(GameObject::Find("F"));
+    Object::Destroy(GameObject::Find("P1"));
+    Frames(1);
+    Take();
+    GameObject::Create("F2")->AddComponent<FixedAndUpdate>();
+    for (int frame = 0; frame < 2; ++frame) {
+        Frames(1);
+        EXPECT_EQ(Take(), (Calls{"I.FixedUpdate", "F2.FixedUpdate", "I.Update", "F2.Update", "L.LateUpdate"}));
+    }
+
+    // A behaviour switched off for a while is called again once it is back.
+    auto* late = GameObject::Find("L")->GetComponent<OnlyLate>();
+    late->SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"I.FixedUpdate", "F2.FixedUpdate", "I.Update", "F2.Update"}));
+    late->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"I.FixedUpdate", "F2.FixedUpdate", "I.Update", "F2.Update", "L.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ABehaviourThatDestroysItselfInUpdateLeavesTheOthersRunning) {
+    GameObject::Create("S")->AddComponent<SelfDestroying>();
+    Make("A");
+    Take();
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"A.Start", "S.Update", "A.Update", "A.LateUpdate"}));
+    EXPECT_EQ(GameObject::Find("S"), nullptr);
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"A.Update", "A.LateUpdate"}));
+}
+
+// Switches the other behaviours on or off from its own Update.
+class Switcher : public Behaviour {
+public:
+    void Update() override {
+        calls.push_back(gameObject()->name + ".Update");
+        for (Behaviour* target : targets) target->SetEnabled(!target->enabled());
+    }
+    std::vector<Behaviour*> targets;
+};
+
+TEST_F(Lifecycle, ABehaviourSwitchedOnDuringThePassRunsInItOnlyIfItComesLater) {
+    Recorder* before = Make("Before");
+    auto* switcher = GameObject::Create("S")->AddComponent<Switcher>();
+    Recorder* after = Make("After");
+    Frames(1);  // all started
+    before->SetEnabled(false);
+    after->SetEnabled(false);
+    Take();
+    switcher->targets = {before, after};
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"S.Update", "Before.OnEnable", "After.OnEnable", "After.Update", "Before.LateUpdate",
+                             "After.LateUpdate"}));
+    Frames(1);  // and off again: the one after is skipped at once
+    EXPECT_EQ(Take(), (Calls{"Before.Update", "S.Update", "Before.OnDisable", "After.OnDisable"}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -82,5 +82,24 @@ TEST_F(Scenes, QuitTellsEveryoneThenTearsDown) {
     EXPECT_EQ(events, (std::vector<std::string>{"BootOnly.OnDestroy", "Global.OnDestroy"}));
 }
 
+TEST_F(Scenes, FindTakesTheFirstActiveMatchInHierarchyOrderAndTheLoadedSceneBeforeTheKeptOne) {
+    GameObject* kept = GameObject::Create("Twin");
+    Object::DontDestroyOnLoad(kept);
+    GameObject* first = GameObject::Create("Root");
+    GameObject* hidden = GameObject::Create("Branch", first->transform());
+    GameObject* hiddenTwin = GameObject::Create("Twin", hidden->transform());
+    GameObject* deep = GameObject::Create("Twin", GameObject::Create("Other", first->transform())->transform());
+    GameObject* shallow = GameObject::Create("Twin");  // a later root: after every object under Root
+    EXPECT_EQ(GameObject::Find("Twin"), hiddenTwin) << "parent before children, siblings in order";
+    hidden->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Twin"), deep) << "an inactive branch is skipped whole";
+    deep->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Twin"), shallow);
+    shallow->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Twin"), kept);
+    kept->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Twin"), nullptr);
+}
+
 }  // namespace
 }  // namespace engine
