@@ -240,6 +240,9 @@ void BM_BattleFrameTraps(benchmark::State& state) {
     state.counters["traps"] = placed;
     state.counters["zombies"] = static_cast<double>(spawner->zombies.size());
     state.counters["climbing"] = climbing;
+    // The damage numbers the crowd keeps in the air: what the scene's text pool is sized for.
+    if (engine::GameObject* texts = engine::GameObject::Find("DamageTextSpawner"))
+        state.counters["damage_texts"] = texts->transform()->childCount();
     state.counters["trap_damage_per_frame"] =
         static_cast<double>(Fenn::TrapStats::TotalDamage() - damageBefore) / static_cast<double>(frames);
     engine::Engine::ResetProcessState();

@@ -78,13 +78,11 @@ void DamageTextSpawner::Show(float amount, const engine::Vector3& worldPos) {
 }
 
 void DamageTextSpawner::Release(engine::GameObject* text) {
-    engine::Tween::Kill(text->transform());
-    if (engine::Text* label = text->GetComponentInChildren<engine::Text>()) engine::Tween::Kill(label);
+    // Called as the text's rise completes, so its tweens are over: no search of every running tween
+    // for them. A hidden text is already in the pool (shown texts are active), so it goes in once.
+    if (!text->activeSelf()) return;
     text->SetActive(false);
-    const engine::Ref<engine::GameObject> ref(text);
-    const bool queued =
-        std::any_of(_pool.begin(), _pool.end(), [&](const auto& r) { return r.Get() == text; });
-    if (!queued) _pool.push_back(ref);
+    _pool.emplace_back(text);
 }
 
 }  // namespace Utils

@@ -98,6 +98,9 @@ std::vector<Ref<Fenn::Controller>> BuildBattle(const Yard& yard, CameraControlle
     damageTexts->textTemplate = DamageTextTemplate();
     damageTexts->mainCamera = mainCamera;
     damageTexts->_prewarm = 20;
+    // The biggest day (about 300 zombies) climbing a full grid of traps keeps some 350 numbers in the
+    // air, and 500 zombies about 550: the pool holds that crowd without growing its list mid-wave.
+    damageTexts->_maxPool = 600;
 
     health->healthText = battle.health;
     health->rect = battle.healthRect;
