@@ -118,8 +118,12 @@ TEST_F(BattleScene, TheFirstDayIsWonByTappingItsZombies) {
     Step(1.0);
     CloseShop();
     ASSERT_TRUE(level->fightButton->gameObject()->activeInHierarchy());
+    // The trash bin belongs to the time between days, like the Fight button.
+    GameObject* bin = GameObject::FindWithTag("TrashBin");
+    ASSERT_NE(bin, nullptr);
     Click(level->fightButton);
     EXPECT_FALSE(level->fightButton->gameObject()->activeSelf());
+    EXPECT_FALSE(bin->activeSelf());
 
     FightUntil([this] { return level->Level() == 1; }, 90.0);
     ASSERT_EQ(level->Level(), 1);
@@ -137,6 +141,7 @@ TEST_F(BattleScene, TheFirstDayIsWonByTappingItsZombies) {
     EXPECT_EQ(levelEnds, 1);
     EXPECT_TRUE(level->fightButton->gameObject()->activeInHierarchy());
     EXPECT_TRUE(level->fightButton->interactable());
+    EXPECT_TRUE(bin->activeInHierarchy());
     EXPECT_TRUE(log.Texts(engine::LogType::Error).empty());
 
     // The day's analytics carry its 1-based number; the next day starts as day 2.

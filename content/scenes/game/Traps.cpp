@@ -218,7 +218,9 @@ void BuildTraps(CameraController* camera, const BattleScreen& battle,
     marks->material = grid->gridMaterial;
     // The hand and the bin belong to the time between days.
     level->objectsToDisable.push_back(Ref<GameObject>(hand->gameObject()));
-    level->objectsToDisable.push_back(Ref<GameObject>(GameObject::Find("Trash Bin")));
+    // Looked up under the battle's canvas: it waits hidden in the menu, where GameObject::Find sees nothing.
+    if (Transform* bin = battle.canvas->transform()->Find("Trash Bin"))
+        level->objectsToDisable.push_back(Ref<GameObject>(bin->gameObject()));
     controllers.push_back(Ref<Fenn::Controller>(grid));
     controllers.push_back(Ref<Fenn::Controller>(shop));
 }
