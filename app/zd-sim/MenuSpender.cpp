@@ -83,6 +83,15 @@ engine::Rect ScreenRect(const engine::Component* component) {
 Choice Cheapest() {
     Choice best;
     const int bank = Banked();
+    // A new trap kind the bank covers comes first: the cheap gun and roof levels would otherwise take
+    // every visit's money, and the career would never play past the starting kinds.
+    if (const TrapDataDatabase* catalogue = Catalogue()) {
+        for (const TrapData& trap : catalogue->TrapDataArray()) {
+            if (!catalogue->IsUnlocked(trap) && trap.shopCost <= bank && trap.shopCost < best.price)
+                best = {Kind::Trap, trap.index, trap.shopCost};
+        }
+        if (best.id >= 0) return best;
+    }
     if (const GunUpgradeSystem* gun = GunUpgradeSystem::Instance->Get()) {
         for (int id = 0; id < 3; ++id) {
             const int price = gun->AdOffered() && gun->AdParameterId() == id ? 0 : gun->GetUpgradeCost(id);
@@ -94,12 +103,6 @@ Choice Cheapest() {
             const int price = roof->AdOffered() && roof->AdUpgradeId() == id ? 0 : roof->GetUpgradeCost(id);
             if (roof->CanUpgradeById(id) && price <= bank && price < best.price)
                 best = {Kind::Roof, id, price};
-        }
-    }
-    if (const TrapDataDatabase* catalogue = Catalogue()) {
-        for (const TrapData& trap : catalogue->TrapDataArray()) {
-            if (!catalogue->IsUnlocked(trap) && trap.shopCost <= bank && trap.shopCost < best.price)
-                best = {Kind::Trap, trap.index, trap.shopCost};
         }
     }
     return best;

@@ -7,9 +7,10 @@
 namespace sim {
 
 // The simulator player's shopping between runs: in the main menu it opens the gun, roof or traps page
-// with the lower panel's icons and taps the cheapest buy button the bank covers (or a free offer, whose
-// ad the player then watches), scrolling the trap list to bring a card's button into view, one gesture
-// per step, until nothing is affordable; then it goes back to the game page.
+// with the lower panel's icons and taps the cheapest buy button the bank covers, a trap unlock before
+// any gun or roof level (or a free offer, whose ad the player then watches), scrolling the trap list to
+// bring a card's button into view, one gesture per step, until nothing is affordable; then it goes back
+// to the game page.
 class MenuSpender {
 public:
     struct Purchase {
