@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "app/zd-sim/FrameCap.h"
+#include "app/zd-sim/ScreenState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -247,6 +249,18 @@ bool Bot::DeclineOffers() {
     return true;
 }
 
+// The window that announces the gun's next grade, opened by the upgrade that completed a grade, is
+// read and closed with its Ok, as a player would; true while it is open.
+bool Bot::CloseNotices() {
+    const GunUpgradeSystem* gun = GunUpgradeSystem::Instance->Get();
+    const auto* window = gun ? gun->popUpWindow.Get() : nullptr;
+    if (!window || !window->IsOpen()) return false;
+    engine::Transform* ok = window->transform()->Find("Window/Ok Button");
+    // Its button wakes once the window has popped in.
+    if (!ok || !TapButton(ok->gameObject()->GetComponent<engine::Button>())) Wait();
+    return true;
+}
+
 // The living zombie that is closest to hurting the base: on the wall the highest, else the nearest to it.
 Enemy* Bot::Target() const {
     EnemySpawner* spawner = Spawner();
@@ -342,7 +356,7 @@ bool Bot::Step() {
     float adSeconds = 0.0f;
     if (OpenAd(adSeconds)) return WaitOutAd();
     adSince_ = -1.0;
-    if (DeclineOffers()) return true;
+    if (DeclineOffers() || CloseNotices()) return true;
     if (OpenEndWindow()) return EndTheRun();
     const bool lastRun = static_cast<int>(runs_.size()) >= settings().runs;
     if (!runs_.empty() && !runs_.back().over && runs_.back().days >= days_) {
@@ -382,6 +396,7 @@ bool Bot::Step() {
             }
         }
         if (TapButton("Menu Fight Button")) {
+            PrintRuns();  // the run before, its shopping done: a long career shows how far it is
             spender_.Reset();
             menuTaps_ = 0;
             runs_.emplace_back();
@@ -422,24 +437,31 @@ bool Bot::Stuck() {
         return false;
     }
     stuck_ = frames_ - progressFrame_ > kStuckFrames;
+    // Said while the holder is still on screen: by Finish the scene may have moved on.
+    if (stuck_) stuckOn_ = DescribeScreen();
     return stuck_;
 }
 
 int Bot::FrameCap(int frames) {
-    // Every run's days, and a visit of the menu between runs with its taps.
-    const int play = settings().runs * (settings().days * 60 * 300 + kMenuTaps * (kMenuGap + 2));
-    return std::max(frames, play);
+    // A visit of the menu between runs: its taps, each with its gap.
+    return BotFrameCap(frames, settings().days, settings().runs, kMenuTaps * (kMenuGap + 2));
 }
 
-bool Bot::Finish(uint32_t seed, uint64_t hash, std::string& error) const {
-    for (const Run& run : runs_) {
+void Bot::PrintRuns() {
+    for (; printed_ < runs_.size(); ++printed_) {
+        const Run& run = runs_[printed_];
         std::printf("zd-sim: bot run: %d days, %d kills, %d money, %d shots, %d hits, %d damage taken, "
                     "banked %d -> %d, then spent %d on %zu levels\n",
                     run.days, run.kills, run.money, run.shots, run.hits, run.damageTaken, run.bankedBefore,
                     run.closed ? run.bankedAfter : Banked(), Spent(run), run.bought.size());
     }
+    std::fflush(stdout);
+}
+
+bool Bot::Finish(uint32_t seed, uint64_t hash, std::string& error) {
+    PrintRuns();
     if (stuck_) {
-        error = "the bot made no progress for ten minutes of game time (a window it does not know?); it stopped";
+        error = "the bot made no progress for ten minutes of game time and stopped; on screen: " + stuckOn_;
         if (!settings().report.empty()) {
             std::string reportError;
             WriteReport(settings().report, seed, hash, reportError);

@@ -58,10 +58,12 @@ public:
     bool WriteReport(const std::filesystem::path& file, uint32_t seed, uint64_t hash,
                      std::string& error) const;
 
-    // The end of a bot run: one line per run on the standard output, and the report when one was asked.
-    bool Finish(uint32_t seed, uint64_t hash, std::string& error) const;
+    // The end of a bot run: one line per run on the standard output (each printed as the next run
+    // starts, the rest here), and the report when one was asked.
+    bool Finish(uint32_t seed, uint64_t hash, std::string& error);
 
-    // The most frames a bot run takes: five minutes of game time a day, or more when --frames says so.
+    // The most frames a bot career takes: five minutes of game time a day, or more when --frames says
+    // so; held below the largest int.
     static int FrameCap(int frames);
 
     struct Run {
@@ -87,6 +89,7 @@ private:
     bool TapButton(const char* name);
     bool TapButton(const engine::Button* button);
     bool DeclineOffers();
+    bool CloseNotices();
     bool Stuck();  // true once nothing has moved on for a long time
     Enemy* Target() const;
     void Observe();
@@ -94,6 +97,7 @@ private:
     bool EndTheRun();
     bool LeaveTheRun();
     void Wait();
+    void PrintRuns();  // the lines of the runs not printed yet
 
     engine::HeadlessDriver& driver_;
     std::vector<Run> runs_;
@@ -117,6 +121,8 @@ private:
     Progress progress_;
     int progressFrame_ = 0;
     bool stuck_ = false;
+    std::string stuckOn_;  // what held the screen when the bot stopped
+    size_t printed_ = 0;   // runs whose line is out
 };
 
 // With --careers N above 1: runs each career in a child process (the seed counting up from seed, a fresh

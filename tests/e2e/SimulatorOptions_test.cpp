@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 
+#include "app/zd-sim/FrameCap.h"
 #include "tests/common/EngineTest.h"
 
 namespace {
@@ -59,6 +61,15 @@ TEST_F(SimulatorOptions, EveryBadArgumentIsRefusedInOneLineWithExitCodeTwo) {
         {"--bot --days 0", "--days"},
         {"--bot --runs x", "--runs"},
         {"--bot --careers -2", "--careers"},
+        {"--frames -3", "--frames wants a whole number of frames, at least 1; got '-3'"},
+        {"--frames 99999999999", "--frames wants a whole number"},
+        {"--frames many", "--frames wants a whole number"},
+        {"--bot --days -1", "--days takes a whole number above 0, not '-1'"},
+        {"--bot --days 99999999999", "--days takes a whole number above 0"},
+        {"--bot --days ten", "--days takes a whole number above 0"},
+        {"--bot --runs 0", "--runs takes a whole number above 0, not '0'"},
+        {"--bot --runs -4", "--runs takes a whole number above 0"},
+        {"--bot --runs 4294967296", "--runs takes a whole number above 0"},
         {"--report", "--report"},
         {"--record", "--record needs a value"},
         {"--replay", "--replay needs a value"},
@@ -76,6 +87,30 @@ TEST_F(SimulatorOptions, EveryBadArgumentIsRefusedInOneLineWithExitCodeTwo) {
         EXPECT_NE(run.err.find(entry.says), std::string::npos) << entry.arguments << ": " << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << entry.arguments << ": " << run.err;
         EXPECT_EQ(run.out, "") << entry.arguments;
+    }
+}
+
+// The bot's frame cap covers every run's days and never wraps, up to the largest values the command
+// line takes; the bot's count, which passes it by one step, stays an int.
+TEST(BotFrameCap, CoversTheCareerAndStaysAnIntForTheLargestDaysAndRuns) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr long long kDay = 5 * 60 * 60;
+    const struct {
+        int frames, days, runs;
+        long long atLeast;
+    } cases[] = {
+        {600, 3, 1, 3 * kDay},
+        {600, 400, 60, 400 * 60 * kDay},
+        {10'000'000, 1, 1, 10'000'000},  // --frames above the days' need
+        {600, 2000, 60, 2'000'000'000},  // past the int range: held at the top
+        {600, kMost, 1, 2'000'000'000},
+        {600, 1, kMost, 2'000'000'000},
+        {kMost, kMost, kMost, 2'000'000'000},
+    };
+    for (const auto& entry : cases) {
+        const int cap = sim::BotFrameCap(entry.frames, entry.days, entry.runs, 80 * 22);
+        EXPECT_GE(cap, entry.atLeast) << entry.days << " days, " << entry.runs << " runs";
+        EXPECT_LE(static_cast<long long>(cap) + 100'000, kMost) << entry.days << " days, " << entry.runs << " runs";
     }
 }
 
