@@ -51,9 +51,11 @@ void Canvas::SetScaleFactor(float value) {
     if (isActiveAndEnabled() && isRootCanvas()) PlaceRoot();
 }
 
-Rect Canvas::pixelRect() const {
-    const Canvas* root = rootCanvas();
-    if (root->renderMode == RenderMode::ScreenSpaceCamera && root->worldCamera) return root->worldCamera->pixelRect();
+Rect Canvas::pixelRect() const { return rootCanvas()->RootPixelRect(); }
+
+// pixelRect() of a canvas known to be a root, without looking for canvases above it.
+Rect Canvas::RootPixelRect() const {
+    if (renderMode == RenderMode::ScreenSpaceCamera && worldCamera) return worldCamera->pixelRect();
     return Rect(0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
 }
 
@@ -97,7 +99,7 @@ void Canvas::OnDestroy() { CanvasDrawOrder::Unregister(this); }
 void Canvas::PlaceRoot() {
     // Placed twice a frame for every root canvas: the cached cast, not a walk of the class graph.
     if (auto* scaler = detail::FindComponent<CanvasScaler>(gameObject()); scaler && scaler->isActiveAndEnabled()) {
-        const Rect pixels = pixelRect();
+        const Rect pixels = RootPixelRect();
         scaleFactor_ = scaler->ComputeScaleFactor({pixels.width, pixels.height});
         referencePixelsPerUnit = scaler->referencePixelsPerUnit;
     }

@@ -80,6 +80,7 @@ public:
 private:
     friend class detail::CanvasDrawOrder;
     void PlaceRoot();
+    Rect RootPixelRect() const;
     void PlaceOverlay(float width, float height);
     void PlaceInFrontOfCamera(const Camera& camera);
 
