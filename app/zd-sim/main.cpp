@@ -20,7 +20,7 @@
 #include "app/zd-sim/Replay.h"
 #include "app/zd-sim/ReplayPlayer.h"
 #include "app/zd-sim/RunHash.h"
-#include "app/zd-sim/SilentAudio.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "content/ContentFolder.h"
 #include "content/audio/SoundSynth.h"
 #include "content/scenes/Scenes.h"
@@ -227,7 +227,7 @@ int main(int argc, char** argv) {
     if (options.speed != 0) SpeedControl::SaveSpeed(options.speed);
 
     engine::HeadlessDriver driver;
-    engine::AudioDevice::Install(std::make_unique<sim::SilentAudioDevice>());
+    engine::AudioDevice::Install(std::make_unique<engine::SilentAudioDevice>());
     if (replaying) driver.SetScreenSize(replay.width, replay.height);
     const bool recording = !options.record.empty();
     if (recording) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Input.h"
@@ -93,7 +94,9 @@ bool SdlDriver::Start() {
     ui_ = std::make_unique<UiDrawer>(renderer_, *atlas_, *text_);
     ui_->InstallTextMeasure();
 
+    // Without a sound device the game plays silent; the null device would keep every request.
     if (auto audio = SdlAudioDevice::Open()) AudioDevice::Install(std::move(audio));
+    else AudioDevice::Install(std::make_unique<SilentAudioDevice>());
     if (auto haptics = SdlHapticDevice::Open()) Haptics::Install(std::move(haptics));
 
     // SDL holds the screen saver off while a window is open; the game lets it run except while
