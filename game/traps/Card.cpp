@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/persistence/Key_Save.h"
@@ -44,6 +45,16 @@ void Card::Initialize(const TrapData& trapData, GridSystem* gridSystem, engine::
     _startCell = {0, 0};
     active_ = true;
     CreateFace();
+}
+
+void Card::SetActive(bool value) {
+    active_ = value;
+    CardVisual* face = _cardVisual.Get();
+    if (!face) return;
+    auto* group = face->GetComponent<engine::CanvasGroup>();
+    if (!group && value) return;
+    if (!group) group = face->gameObject()->AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(value ? 1.0f : lockedAlpha);
 }
 
 void Card::CreateFace() {

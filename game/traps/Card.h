@@ -47,7 +47,9 @@ public:
     bool wasDragged = false;
 
     bool Active() const { return active_; }
-    void SetActive(bool value) { active_ = value; }
+    // A card that cannot be picked up shows it: its face is dimmed until the card is usable again.
+    void SetActive(bool value);
+    static constexpr float lockedAlpha = 0.45f;
     // The card stands for a trap picked up from the grid: putting it down again is a move.
     void MarkPickedUp() { pickedUp_ = true; }
     int GetGrade() const { return grade_; }

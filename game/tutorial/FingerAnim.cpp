@@ -57,12 +57,26 @@ Vector2 FingerAnim::KeepOnScreen(Vector2 startPos, Vector2 offset) {
     return startPos + shift;
 }
 
+engine::Transform* FingerAnim::Picture() const {
+    engine::Transform* picture = image ? image->transform() : nullptr;
+    return picture && picture != transform() && picture->parent() == transform() ? picture : nullptr;
+}
+
+void FingerAnim::PlacePicture(Vector2 tipOffset) {
+    engine::Transform* picture = Picture();
+    if (!picture) return;
+    const Vector3 at = transform()->position();
+    picture->SetPosition({at.x + tipOffset.x, at.y + tipOffset.y, at.z});
+}
+
 void FingerAnim::PlayPingPong(Vector2 startPos, Vector2 offset) {
     EnsureComponents();
     KillSequence();
     startPos = KeepOnScreen(startPos, offset);
     from = startPos;
     transform()->SetPosition(OnScreen(startPos));
+    // The bob rests one offset from the target (startPos + offset): the drawn tip reaches back onto it.
+    PlacePicture(offset);
     if (image) image->SetColor(engine::Color::white());
     gameObject()->SetActive(true);
     seq = engine::Tween::Sequence()
@@ -92,11 +106,24 @@ void FingerAnim::StartDragAnim(Vector2 start, Vector2 end) {
     gameObject()->SetActive(true);
     transform()->SetRotation(engine::Quaternion::identity());
     transform()->SetPosition(OnScreen(start));
+    PlacePicture({0.0f, 0.0f});
     if (image) image->SetColor(engine::Color::white());
     engine::Sequence drag =
         engine::Tween::Sequence().Append(engine::DOMove(transform(), OnScreen(end), kDragTime));
-    if (image) drag.Append(engine::DOFade(image.Get(), 0.0f, kDragFadeTime));
-    drag.Append(engine::DOMove(transform(), OnScreen(start), kDragTime));
+    // The tip starts on the thumb's spot and ends on the drop's; it goes back unseen.
+    engine::Transform* picture = Picture();
+    if (picture) {
+        const Vector3 rest = picture->localPosition();
+        const Vector3 lifted = rest + picture->parent()->InverseTransformVector({dropLift_.x, dropLift_.y, 0.0f});
+        drag.Join(engine::DOLocalMove(picture, lifted, kDragTime));
+        if (image) drag.Append(engine::DOFade(image.Get(), 0.0f, kDragFadeTime));
+        drag.Append(engine::DOMove(transform(), OnScreen(start), kDragTime));
+        drag.Join(engine::DOLocalMove(picture, rest, kDragTime));
+    } else {
+        if (image) drag.Append(engine::DOFade(image.Get(), 0.0f, kDragFadeTime));
+        drag.Append(engine::DOMove(transform(), OnScreen(start), kDragTime));
+    }
+    dropLift_ = {};
     if (image) drag.Append(engine::DOFade(image.Get(), 1.0f, kDragFadeTime));
     seq = drag.SetTarget(transform()).SetUpdate(true).SetLoops(-1);
     dragging_ = true;

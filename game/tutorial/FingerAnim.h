@@ -25,6 +25,9 @@ public:
     void StartAnimMenu(engine::Vector2 start);
     // Slides from start to end, vanishes, slides back unseen, reappears, again and again.
     void StartDragAnim(engine::Vector2 start, engine::Vector2 end);
+    // For the next drag hint only: where the dragged thing lands stands this far (screen pixels) off
+    // the thumb, so the drawn fingertip ends that far off the end point, on the spot the drop reaches.
+    void SetDropLift(engine::Vector2 lift) { dropLift_ = lift; }
     void StopAnim();
 
     // The running drag hint's ends, for a player that follows the finger; false when it bobs or rests.
@@ -38,6 +41,11 @@ private:
     void PlayPingPong(engine::Vector2 startPos, engine::Vector2 offset);
     float CanvasScale() const;
     static engine::Vector2 KeepOnScreen(engine::Vector2 startPos, engine::Vector2 offset);
+    // The picture, when it hangs below the finger as a child with its pivot on the fingertip, is set
+    // so the tip rests on the pointed spot (world offset from the finger, in screen pixels).
+    void PlacePicture(engine::Vector2 tipOffset);
+    engine::Transform* Picture() const;
+    engine::Vector2 dropLift_;
 
     bool dragging_ = false;
     engine::Vector2 dragStart_;

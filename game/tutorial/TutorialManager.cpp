@@ -19,6 +19,7 @@
 #include "game/traps/ShopWindow.h"
 #include "game/traps/Trap.h"
 #include "game/traps/TrapData.h"
+#include "game/tutorial/FingerAnim.h"
 #include "game/tutorial/SpotlightOverlay.h"
 #include "game/zombies/Enemy.h"
 
@@ -233,6 +234,11 @@ engine::Routine TutorialManager::HintDrag(int startPoint, int endPoint, engine::
     co_await engine::Wait::Frame();
     if (currentStep != step || hint != dragHints_) co_return;
     Aim(startPoint, CardPoint(card.Get()));
+    // Each hint ends where the thumb lets go; the drawn fingertip ends on the spot the card reaches.
+    if (FingerAnim* finger = spotlightOverlay->finger.Get()) {
+        const engine::Vector3 lift = Card::DragLift(cardHolder ? cardHolder->transform() : nullptr);
+        finger->SetDropLift({lift.x, lift.y});
+    }
     if (ontoFirstTrap) {
         Shown(spotlightOverlay->ShowFingerOnly(cardPositions[startPoint].Get(), DropPoint(trapTransforms.front().Get())));
         co_return;

@@ -3,6 +3,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/battle/HealthController.h"
 #include "game/battle/LevelController.h"
 #include "game/battle/MoneyController.h"
@@ -40,6 +43,39 @@ protected:
         int active = 0;
         for (const auto& card : Hand()->cards) active += card && card->Active();
         return active;
+    }
+    static float FaceAlpha(const Card* card) {
+        return engine::CanvasGroup::InheritedAlpha(card->Visual()->cardImage->gameObject());
+    }
+    // Where the graphic comes in the window's painting order, or -1 when it is not painted.
+    static int PaintedAt(const engine::Graphic* graphic) {
+        int at = 0;
+        for (const engine::Canvas::DrawItem& item : engine::Canvas::drawOrder()) {
+            if (item.graphic == graphic) return at;
+            ++at;
+        }
+        return -1;
+    }
+    // The hint line as the player sees it: painted, above the dark overlay, legible, inside the
+    // screen, saying the text.
+    static void ExpectHintReads(const std::string& text) {
+        const engine::Text* hint = Manager()->hintText.Get();
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->text(), text);
+        const int at = PaintedAt(hint);
+        ASSERT_GE(at, 0) << "the hint is not painted";
+        if (OverlayUp()) EXPECT_GT(at, PaintedAt(Overlay())) << "the overlay covers the hint";
+        EXPECT_GT(hint->drawColor().a, 0.5f);
+        EXPECT_GE(hint->fontSizeForRendering(), 20);
+        engine::Vector3 corners[4];
+        hint->rectTransform()->GetWorldCorners(corners);
+        const float w = static_cast<float>(engine::Screen::width());
+        const float h = static_cast<float>(engine::Screen::height());
+        const Vector2 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+        EXPECT_TRUE(centre.x > 0.0f && centre.x < w && centre.y > 0.0f && centre.y < h)
+            << centre.x << ", " << centre.y;
+        EXPECT_GT(corners[2].x - corners[0].x, 100.0f);
+        EXPECT_GT(corners[2].y - corners[0].y, 20.0f);
     }
 };
 
@@ -81,6 +117,10 @@ TEST_F(BattleTutorial, ANewPlayerIsGuidedThroughTheFirstRunAndTheDoneFlagIsStore
     EXPECT_EQ(Hand()->cards.size(), 3u);
     EXPECT_EQ(ActiveCards(), 1);
     EXPECT_TRUE(Hand()->cards[0]->Active());
+    // The locked cards look locked: their faces are dimmed, the usable one is not.
+    EXPECT_EQ(FaceAlpha(Hand()->cards[0].Get()), 1.0f);
+    EXPECT_LT(FaceAlpha(Hand()->cards[1].Get()), 0.6f);
+    EXPECT_LT(FaceAlpha(Hand()->cards[2].Get()), 0.6f);
     EXPECT_FALSE(FindButton("Fight Button")->IsInteractable());
     ASSERT_TRUE(Follow());
 
@@ -94,6 +134,7 @@ TEST_F(BattleTutorial, ANewPlayerIsGuidedThroughTheFirstRunAndTheDoneFlagIsStore
     EXPECT_EQ(merges, 1) << "the drag the finger shows drops the card on the first trap";
     // The last card is next: every card usable again.
     EXPECT_EQ(ActiveCards(), static_cast<int>(Hand()->cards.size()));
+    for (const auto& card : Hand()->cards) EXPECT_EQ(FaceAlpha(card.Get()), 1.0f);
     ASSERT_TRUE(Follow());
 
     ASSERT_EQ(CurrentStep(), TutorialStep::Gameplay_FightAfterPlacing);
@@ -196,6 +237,21 @@ TEST_F(BattleTutorial, ALessonCutShortByQuittingStartsAgainAtTheMenusFight) {
     EXPECT_LT(Distance(Hole(), CentreOf(FindButton("Menu Fight Button"))), 1.0f);
     ASSERT_TRUE(FollowUntil(TutorialStep::Completed, 60 * 400));
     EXPECT_FALSE(SavedFlag(Fenn::Key_Save::tutorial));
+}
+
+TEST_F(BattleTutorial, TheHintsArePaintedOnScreenAboveTheOverlay) {
+    ASSERT_TRUE(FollowUntil(TutorialStep::Gameplay_DragTrapMerge));
+    ExpectHintReads("You can merge the same traps");
+    ASSERT_TRUE(FollowUntil(TutorialStep::Shooting_TapZombies));
+    ASSERT_TRUE(driver.RunUntil([] { return Manager()->IsHoldingZombie(); }, 60 * 120));
+    ASSERT_TRUE(OverlayUp());
+    ExpectHintReads("Tap on zombie to shoot!");
+    // The shots that empty the clip bring the counters' lesson.
+    for (int tries = 0; tries < 400 && !Manager()->IsExplaining(); ++tries)
+        if (!ShootAZombie()) Frames(5);
+    ASSERT_TRUE(Manager()->IsExplaining());
+    Frames(2);
+    ExpectHintReads("Tap to continue");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/MenuFightButton.h"
@@ -26,6 +27,10 @@ using engine::Vector2;
 constexpr int kSortingOrder = 100;  // above the pop-up windows
 const engine::Color kOverlay(0.0f, 0.0f, 0.0f, 0.75f);
 constexpr float kFingerSize = 220.0f;
+// Where the tip of the drawn index finger lies in the finger's picture (fractions from its
+// bottom-left corner), and the turn that makes it point up and to the left.
+const Vector2 kFingertip{0.60f, 0.73f};
+constexpr float kFingerTurn = 45.0f;
 constexpr float kPreviewRadius = 0.12f;
 
 RectTransform* Fill(Transform* parent, const char* name) {
@@ -47,22 +52,29 @@ SpotlightOverlay* BuildOverlay(Transform* holder) {
     return overlay;
 }
 
+// The finger is a point the animations move; its picture hangs from it by the fingertip, turned to
+// point up and to the left, so the tip rests on what the bob points at and the hand trails away from
+// it (down-right beside a button, above a menu item once the finger is turned to point down).
 FingerAnim* BuildFinger(Transform* holder) {
-    RectTransform* rt = ui::Rect(holder, "Finger", {0.5f, 0.5f}, {0, 0}, {kFingerSize, kFingerSize});
-    rt->SetPivot({0.5f, 1.0f});  // the fingertip sits on the pointed spot
-    auto* image = rt->gameObject()->AddComponent<engine::Image>();
+    RectTransform* rt = ui::Rect(holder, "Finger", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform* picture = ui::Rect(rt, "Finger Picture", {0.5f, 0.5f}, {0, 0}, {kFingerSize, kFingerSize});
+    picture->SetPivot(kFingertip);
+    picture->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, kFingerTurn));
+    auto* image = picture->gameObject()->AddComponent<engine::Image>();
     if (engine::Sprite::Exists("finger")) image->SetSprite(engine::Sprite::Find("finger"));
     image->raycastTarget = false;
     auto* finger = rt->gameObject()->AddComponent<FingerAnim>();
+    finger->image = engine::Ref<engine::Image>(image);
     rt->gameObject()->SetActive(false);
     return finger;
 }
 
+// The tutorial shows and hides the hint through the label's parent, so the label sits directly in
+// the panel: a holder between them would keep the panel hidden and the hint unseen.
 engine::Text* BuildHint(Transform* canvas) {
-    GameObject* panel = Fill(canvas, "Hint Panel")->gameObject();
-    RectTransform* line = ui::Rect(panel->transform(), "Hint", {0.5f, 0.5f}, {0, 0}, {960, 160});
-    engine::Text* hint = ui::Label(line, "Hint Text", "", 56, engine::Color::white());
-    panel->SetActive(false);
+    RectTransform* panel = ui::Rect(canvas, "Hint Panel", {0.5f, 0.5f}, {0, 0}, {960, 160});
+    engine::Text* hint = ui::Label(panel, "Hint Text", "", 56, engine::Color::white());
+    panel->gameObject()->SetActive(false);
     return hint;
 }
 

@@ -216,6 +216,40 @@ TEST_F(Spotlight, AShowOnAMissingOrHiddenTargetIsRefusedWithALineAndChangesNothi
     EXPECT_EQ(fightClicks, 1);
 }
 
+// A finger whose picture hangs from it by the fingertip: the tip rests on the target of each bob
+// (beside a button and turned above a menu item), starts a drag hint on its start point and ends it
+// the drop's lift off the end point, where the dragged thing lands.
+TEST_F(Spotlight, AHangingPictureRestsItsTipOnTheTargetAndEndsADragOnTheDrop) {
+    engine::RectTransform* hung = MakeRect(finger->transform(), "Picture", Rect(0, 0, 80, 80));
+    finger->image = engine::Ref<engine::Image>(hung->gameObject()->AddComponent<engine::Image>());
+    auto tip = [hung] {
+        const engine::Vector3 p = hung->position();
+        return Vector2(p.x, p.y);
+    };
+
+    ASSERT_TRUE(overlay->ShowSpotlight(Rt(fight), 0.1f, true));
+    ExpectNear(FingerAt(), Vector2(390, 360), 1e-3f);
+    ExpectNear(tip(), Vector2(270, 480), 1e-3f);
+    Step(0.5);
+    ExpectNear(tip(), Vector2(390, 360), 2.0f);  // out along the bob, pointing back at the button
+
+    ASSERT_TRUE(overlay->ShowSpotlightForMenu(Rt(fight), 0.0f, true));
+    ExpectNear(tip(), Vector2(270, 480), 1e-3f);
+
+    finger->SetDropLift(Vector2(20, 90));
+    ASSERT_TRUE(overlay->ShowFingerOnly(Vector2(100, 100), Vector2(300, 500)));
+    ExpectNear(tip(), Vector2(100, 100), 1e-3f);
+    Step(1.0);
+    ExpectNear(FingerAt(), Vector2(300, 500), 2.0f);
+    ExpectNear(tip(), Vector2(320, 590), 2.0f);
+    Step(1.1);
+    ExpectNear(tip(), Vector2(100, 100), 2.0f);
+    // The lift served that hint alone.
+    ASSERT_TRUE(overlay->ShowFingerOnly(Vector2(100, 100), Vector2(300, 500)));
+    Step(1.0);
+    ExpectNear(tip(), Vector2(300, 500), 2.0f);
+}
+
 }  // namespace
 
 // A target in a corner would send the fingertip's bob off the screen: the whole bob moves back so the
