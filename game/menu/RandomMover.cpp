@@ -44,9 +44,12 @@ bool RandomMover::StepTowards(const Vector3& target) {
     engine::Transform* own = transform();
     const Vector3 position = own->position();
     if ((target - position).magnitude() <= _stopThreshold) return true;
+    // He turns about the vertical only: on the way up to the post on the roof, facing the climb would
+    // lay him flat and swing him across the view.
     const Vector3 direction = target - position;
-    if (direction.sqrMagnitude() >= 1e-10f) {
-        const engine::Quaternion look = engine::Quaternion::LookRotation(direction);
+    const Vector3 heading{direction.x, 0.0f, direction.z};
+    if (heading.sqrMagnitude() >= 1e-10f) {
+        const engine::Quaternion look = engine::Quaternion::LookRotation(heading);
         own->SetRotation(engine::Quaternion::Slerp(own->rotation(), look, engine::Time::deltaTime() * _smoothSpeed));
     }
     own->SetPosition(Vector3::MoveTowards(position, target, _smoothSpeed * engine::Time::deltaTime()));

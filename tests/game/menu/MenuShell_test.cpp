@@ -2,6 +2,7 @@
 // panel's pages, and the menu hero.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/animation/Animator.h"
@@ -223,6 +224,19 @@ TEST_F(MenuHero, WandersToANewSpotEachTimeThenTakesHisPostAndWandersOnAfterTheRu
     EXPECT_TRUE(Flag("Walking"));
     ASSERT_TRUE(driver.RunUntil([this] { return Flag("Doing"); }, 600));
     EXPECT_LT(hero->transform()->position().y, 1e-4f);
+}
+
+// The post stands above the yard: on the way up he stays upright, turning only to face where he goes.
+TEST_F(MenuHero, StaysUprightOnTheWayUpToAPostAboveTheYard) {
+    ASSERT_TRUE(driver.RunUntil([this] { return Flag("Doing"); }, 600));
+    mover->InterruptMovement();
+    float leastUp = 1.0f;
+    for (int frame = 0; frame < 2000 && !Flag("Fight"); ++frame) {
+        Frames(1);
+        if (!Flag("Fight")) leastUp = std::min(leastUp, hero->transform()->up().y);
+    }
+    EXPECT_TRUE(Flag("Fight"));
+    EXPECT_GT(leastUp, 0.999f);
 }
 
 }  // namespace
