@@ -33,6 +33,7 @@
 #include "game/zombies/EnemySpawner.h"
 #include "game/zombies/ZombieDatabase.h"
 #include "platform/headless/HeadlessDriver.h"
+#include "tests/common/ToughZombies.h"
 
 namespace {
 std::atomic<long> allocations{0};
@@ -54,21 +55,6 @@ namespace {
 
 using GameAssets::Scripts::Controllers::TapInputController;
 
-// Kinds too tough to die in the benchmark, with the game's models.
-std::shared_ptr<ZombieDatabase> ToughZombies() {
-    auto database = std::make_shared<ZombieDatabase>();
-    for (const char* key : {"0", "1", "2", "3"}) {
-        ZombieData kind;
-        kind.key = key;
-        kind.hp = 1e9f;
-        kind.dmg = 0.0f;
-        kind.speed = 1.2f;
-        kind.loot = 1;
-        kind.zombies = {content::ZombieModels().at(std::string("zombie_") + key)};
-        database->data.push_back(kind);
-    }
-    return database;
-}
 
 void BM_BattleFrame(benchmark::State& state) {
     engine::Engine::ResetProcessState();
@@ -82,7 +68,7 @@ void BM_BattleFrame(benchmark::State& state) {
     driver.Frames(2);
     auto* spawner = engine::GameObject::Find("EnemySpawner")->GetComponent<EnemySpawner>();
     auto* tap = engine::GameObject::Find("Controllers")->GetComponent<TapInputController>();
-    const auto zombies = ToughZombies();
+    const auto zombies = engine::testing::ToughZombies({"0", "1", "2", "3"});
     // The top of the wall is taken away, so the whole wave stays in the yard, walking and climbing.
     engine::GameObject::Find("End")->SetActive(false);
     spawner->zombieDatabase = zombies;
@@ -217,7 +203,7 @@ void BM_BattleFrameTraps(benchmark::State& state) {
             trap->OnStageStart();
         }
     }
-    const auto zombies = ToughZombies();
+    const auto zombies = engine::testing::ToughZombies({"0", "1", "2", "3"});
     engine::GameObject::Find("End")->SetActive(false);
     spawner->zombieDatabase = zombies;
     spawner->zombieDatabaseNEW = zombies;

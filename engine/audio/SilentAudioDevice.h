@@ -7,7 +7,7 @@ namespace engine {
 // A sound output that plays nothing and keeps nothing: the simulator's, and the window's when no sound
 // device opens. The null device writes down every request for the tests to read, which over a long
 // career grows without end.
-class SilentAudioDevice final : public AudioDevice {
+class SilentAudioDevice : public AudioDevice {
 public:
     void Play(VoiceId, const VoiceStart&) override {}
     void Stop(VoiceId) override {}

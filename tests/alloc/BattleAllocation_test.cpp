@@ -26,24 +26,10 @@
 #include "game/zombies/ZombieDatabase.h"
 #include "tests/alloc/CountingAllocator.h"
 #include "tests/common/EngineTest.h"
+#include "tests/common/ToughZombies.h"
 
 namespace {
 
-// Kinds too tough to die, so the wave stays the same size while it is counted.
-std::shared_ptr<ZombieDatabase> ToughZombies() {
-    auto database = std::make_shared<ZombieDatabase>();
-    for (const char* key : {"0", "1"}) {
-        ZombieData kind;
-        kind.key = key;
-        kind.hp = 1e9f;
-        kind.dmg = 0.0f;
-        kind.speed = 1.2f;
-        kind.loot = 1;
-        kind.zombies = {content::ZombieModels().at(std::string("zombie_") + key)};
-        database->data.push_back(kind);
-    }
-    return database;
-}
 
 class BattleAllocation : public engine::testing::EngineTest {};
 
@@ -75,7 +61,7 @@ TEST_F(BattleAllocation, AWaveAmongTrapsAllocatesNothingPerFrame) {
         }
     }
     auto* spawner = engine::GameObject::Find("EnemySpawner")->GetComponent<EnemySpawner>();
-    const auto zombies = ToughZombies();
+    const auto zombies = engine::testing::ToughZombies({"0", "1"});
     // Without the top of the wall the wave stays on it, climbing through the traps.
     engine::GameObject::Find("End")->SetActive(false);
     spawner->zombieDatabase = zombies;

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -257,19 +258,10 @@ TEST_F(AudioClips, ImpossibleFormatsAreRefused) {
 }
 
 // A device of the game's own, to show the engine talks to whatever is installed.
-class CountingDevice : public AudioDevice {
+class CountingDevice : public SilentAudioDevice {
 public:
     explicit CountingDevice(int* plays) : plays_(plays) {}
     void Play(VoiceId, const VoiceStart&) override { ++*plays_; }
-    void Stop(VoiceId) override {}
-    void Pause(VoiceId) override {}
-    void Resume(VoiceId) override {}
-    void SetVolume(VoiceId, float) override {}
-    void SetPitch(VoiceId, float) override {}
-    void SetLoop(VoiceId, bool) override {}
-    void Seek(VoiceId, float) override {}
-    void SetPaused(bool) override {}
-    void SetMasterVolume(float) override {}
 
 private:
     int* plays_;
