@@ -343,5 +343,42 @@ BENCHMARK(PhysicsStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PhysicsStepCrowdedWall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PhysicsStepCrowdedWallSleepingParts)->Unit(benchmark::kMicrosecond);
 
+// Zombies climbing the wall as the battle has them: each a kinematic body whose box is a trigger,
+// pressed against the wall's solid box and one another, rising up and down through the trigger on
+// top. Every pair here has a trigger side, so no contact points are made at all.
+void PhysicsStepClimbingTriggers(benchmark::State& state) {
+    Engine::ResetProcessState();
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform()->SetPosition({0, 1.5f, 0.5f});
+    wall->AddComponent<BoxCollider>()->SetSize({10, 3, 1});
+    GameObject* end = GameObject::Create("End");
+    end->transform()->SetPosition({0, 3.2f, 0.5f});
+    auto* endBox = end->AddComponent<BoxCollider>();
+    endBox->SetSize({10, 0.4f, 1});
+    endBox->isTrigger = true;
+    std::vector<Rigidbody*> zombies;
+    for (int i = 0; i < kZombies; ++i) {
+        GameObject* zombie = GameObject::Create("Zombie");
+        zombie->transform()->SetPosition(ZombieAt(i, true) + Vector3(0, static_cast<float>(i % 7) * 0.3f, -0.25f));
+        zombie->transform()->SetEulerAngles({0, static_cast<float>(i % 5) * 4.0f, 0});
+        auto* box = zombie->AddComponent<BoxCollider>();
+        box->SetSize({0.5f, 1.8f, 0.5f});
+        box->isTrigger = true;
+        auto* body = zombie->AddComponent<Rigidbody>();
+        body->isKinematic = true;
+        zombies.push_back(body);
+    }
+    int frame = 0;
+    auto step = [&] {
+        const float dy = (frame++ % 100 < 50) ? 0.02f : -0.02f;
+        for (Rigidbody* zombie : zombies) zombie->MovePosition(zombie->position() + Vector3(0, dy, 0));
+        Physics::Simulate(0.02f);
+    };
+    for (int i = 0; i < 20; ++i) step();
+    for (auto _ : state) step();
+    Engine::ResetProcessState();
+}
+BENCHMARK(PhysicsStepClimbingTriggers)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace engine

@@ -178,13 +178,16 @@ bool BoxesTouch(const WorldShape& a, const WorldShape& b) {
         axesB[i] = b.rotation * Axis(i);
     }
     const Vector3 between = b.center - a.center;
+    // Named parts rather than indexing: this runs for every pair of a crowd's triggers each step.
+    const float ha[3] = {a.halfExtents.x, a.halfExtents.y, a.halfExtents.z};
+    const float hb[3] = {b.halfExtents.x, b.halfExtents.y, b.halfExtents.z};
     auto separates = [&](const Vector3& axis) {
         const float length2 = axis.sqrMagnitude();
         if (length2 < 1e-10f) return false;  // parallel edges: a face axis decides
         float ra = 0.0f, rb = 0.0f;
         for (int i = 0; i < 3; ++i) {
-            ra += a.halfExtents[i] * std::fabs(Vector3::Dot(axesA[i], axis));
-            rb += b.halfExtents[i] * std::fabs(Vector3::Dot(axesB[i], axis));
+            ra += ha[i] * std::fabs(Vector3::Dot(axesA[i], axis));
+            rb += hb[i] * std::fabs(Vector3::Dot(axesB[i], axis));
         }
         return std::fabs(Vector3::Dot(between, axis)) > ra + rb;
     };

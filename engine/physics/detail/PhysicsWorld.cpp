@@ -111,18 +111,27 @@ public:
     }
 };
 
+void ClearManifolds(btBroadphasePair& pair) {
+    if (!pair.m_algorithm) return;
+    btManifoldArray& manifolds = world().manifolds;
+    manifolds.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+}
+
 // A pair the rules turned off (the layer matrix changed, a joint tied them) drops its old contact
-// points, so the solver does not keep pushing on them.
+// points, so the solver does not keep pushing on them. A pair with a trigger side needs no contact
+// points at all: whether its shapes meet is all it reports.
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     if (!dispatcher.needsCollision(a, b)) {
-        if (pair.m_algorithm) {
-            btManifoldArray& manifolds = world().manifolds;
-            manifolds.resize(0);
-            pair.m_algorithm->getAllContactManifolds(manifolds);
-            for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
-        }
+        ClearManifolds(pair);
+        return;
+    }
+    if (IsTriggerObject(a) || IsTriggerObject(b)) {
+        ClearManifolds(pair);
+        FindTriggerOverlaps(a, b);
         return;
     }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
@@ -571,6 +580,7 @@ void PhysicsWorld::Step(float step) {
     }
     Refresh(step);
     PushBodies(step);
+    w.triggerHits.clear();
     w.dynamics->stepSimulation(step, 0, step);
     PullBodies();
     FindContacts();

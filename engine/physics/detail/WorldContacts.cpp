@@ -1,4 +1,5 @@
-// The contacts of a step, from the library's contact points, and the callbacks that report them.
+// The contacts of a step, from the library's contact points and the trigger overlaps, and the callbacks
+// that report them.
 #include <algorithm>
 
 #include "engine/core/Behaviour.h"
@@ -16,8 +17,6 @@ namespace {
 // Solids this close still count as touching: a body resting on the ground hovers a hair above or
 // inside it from step to step, and must not seem to leave and land again.
 constexpr float kContactSkin = 5e-3f;
-// Triggers need the shapes to meet (touching surfaces count, give or take rounding).
-constexpr float kTriggerSkin = 1e-4f;
 // A pair already touching keeps touching while its points stay this close: a resting body rocks by
 // a few millimetres under the solver, and a lifted one loses its points well before this.
 constexpr float kKeepSkin = 2e-2f;
@@ -108,8 +107,9 @@ void ForgetPair(const PairKey& key) {
 
 Vector3 PhysicsWorld::StepVelocity(const Rigidbody* body) { return body->stepVelocity_; }
 
-// Every pair of colliders with a contact point close enough, named once (the deepest point speaks for
-// the pair); the new ones become the step's events, the whole set is kept for the next step.
+// Every pair of solids with a contact point close enough, named once (the deepest point speaks for
+// the pair), and every trigger pair found meeting; the new ones become the step's events, the whole
+// set is kept for the next step.
 void PhysicsWorld::FindContacts() {
     World& w = world();
     w.candidates.clear();
@@ -130,14 +130,16 @@ void PhysicsWorld::FindContacts() {
             const ColliderRec* a = ColliderOf(objectA, point.m_index0);
             const ColliderRec* b = ColliderOf(objectB, point.m_index1);
             if (!a || !b || !a->collider || !b->collider || a == b) continue;
-            const bool trigger = a->role == Role::Trigger || b->role == Role::Trigger;
+            // Pairs with a trigger side have no points of their own (a cleared one left over at most):
+            // their overlaps were listed as the pair search met them.
+            if (a->role == Role::Trigger || b->role == Role::Trigger) continue;
             if (LayersIgnored(a->layer, b->layer)) continue;
             const bool aOlder = a->id < b->id;
             const ColliderRec& older = aOlder ? *a : *b;
             const ColliderRec& younger = aOlder ? *b : *a;
-            const PairKey key{older.id, younger.id, trigger ? ContactKind::Trigger : ContactKind::Collision};
+            const PairKey key{older.id, younger.id, ContactKind::Collision};
             if (a != lastA || b != lastB)
-                skin = trigger ? kTriggerSkin : WasTouching(key) ? kKeepSkin : kContactSkin;
+                skin = WasTouching(key) ? kKeepSkin : kContactSkin;
             lastA = a;
             lastB = b;
             if (point.getDistance() > skin) continue;
@@ -161,6 +163,19 @@ void PhysicsWorld::FindContacts() {
             w.candidates.push_back(event);
         }
     }
+    for (const auto& [a, b] : w.triggerHits) {
+        if (!a->collider || !b->collider || LayersIgnored(a->layer, b->layer)) continue;
+        const bool aOlder = a->id < b->id;
+        const ColliderRec& older = aOlder ? *a : *b;
+        const ColliderRec& younger = aOlder ? *b : *a;
+        ContactEvent event;
+        event.key = PairKey{older.id, younger.id, ContactKind::Trigger};
+        event.a = older.collider;
+        event.b = younger.collider;
+        event.depth = 0.0f;
+        w.candidates.push_back(event);
+    }
+    w.triggerHits.clear();
     std::sort(w.candidates.begin(), w.candidates.end(), [](const ContactEvent& x, const ContactEvent& y) {
         return x.key != y.key ? x.key < y.key : x.depth < y.depth;
     });

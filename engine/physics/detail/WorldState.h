@@ -212,6 +212,9 @@ struct World {
     // Reused from step to step and query to query.
     std::vector<std::pair<int, uint32_t>> order;  // bodies by depth, for writing poses back parents first
     std::vector<ContactEvent> candidates;
+    // The pairs of colliders with a trigger side found meeting during the step, as the pair search
+    // met them.
+    std::vector<std::pair<const ColliderRec*, const ColliderRec*>> triggerHits;
     std::vector<ContactEvent> events;
     std::vector<Ref<Behaviour>> receivers;
     std::vector<std::pair<uint64_t, RaycastHit>> rayHits;
@@ -247,6 +250,11 @@ void ForEachOwned(const GameObject* object, Visit&& visit) {
     for (size_t i = DirectorySlot(object, mask); table[i].object; i = (i + 1) & mask)
         if (table[i].object == object) visit(table[i]);
 }
+
+// Whether a library object is a trigger's own.
+bool IsTriggerObject(const btCollisionObject* object);
+// Lists in World::triggerHits every pair of the two objects' colliders whose shapes meet now.
+void FindTriggerOverlaps(const btCollisionObject* a, const btCollisionObject* b);
 
 bool ValidLayer(int layer);
 // Whether two library objects may touch at all under the engine's rules (both have a part to play,
