@@ -64,7 +64,9 @@ protected:
         EXPECT_EQ(hint->text(), text);
         const int at = PaintedAt(hint);
         ASSERT_GE(at, 0) << "the hint is not painted";
-        if (OverlayUp()) EXPECT_GT(at, PaintedAt(Overlay())) << "the overlay covers the hint";
+        if (OverlayUp()) {
+            EXPECT_GT(at, PaintedAt(Overlay())) << "the overlay covers the hint";
+        }
         EXPECT_GT(hint->drawColor().a, 0.5f);
         EXPECT_GE(hint->fontSizeForRendering(), 20);
         engine::Vector3 corners[4];

@@ -232,7 +232,7 @@ TEST_F(Sequences, ASequenceKilledWithAnItemMadeAfterItFreesEachSlotOnce) {
     first->Kill();
     Step(0.25);  // the step recycles both
     Sequence second = Tween::Sequence()->Append(Move(y, 4.0f, 1.0f))->Append(Move(z, 2.0f, 1.0f));
-    Tween loose = Move(x, 1.0f, 1.0f);
+    [[maybe_unused]] Tween loose = Move(x, 1.0f, 1.0f);
     EXPECT_EQ(capture.Count("Sequence.Append: a sequence cannot hold itself"), 0);
     Step(2.0);
     EXPECT_FLOAT_EQ(y, 4.0f);

@@ -52,7 +52,9 @@ TEST_P(YandexGamesRewarded, EndsOnceAndReleasesTheStop) {
     service->ShowRewarded("x2", [&results](RewardedResult r) { results.push_back(r); });
     for (const char* action : GetParam().actions) page->HTML_OnRewardedAction(action);
     EXPECT_EQ(results, GetParam().results);
-    if (!results.empty()) EXPECT_EQ(stops(), 0);
+    if (!results.empty()) {
+        EXPECT_EQ(stops(), 0);
+    }
 }
 
 using R = RewardedResult;

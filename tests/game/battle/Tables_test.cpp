@@ -111,7 +111,9 @@ TEST(LevelsDatabase, ItsFileIsCheckedByTheSameRules) {
     EXPECT_EQ(copy.data[2].tier.size(), 1u);
 
     ZombieDatabase zombies;
-    zombies.data.push_back({"0"});
+    ZombieData kind;
+    kind.key = "0";
+    zombies.data.push_back(kind);
     EXPECT_FALSE(levels.CheckKeys(zombies, error));
     EXPECT_EQ(error,
               "levels_database: day 5 names the zombie key \"4\", which zombie_database does not hold");
