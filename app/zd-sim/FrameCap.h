@@ -14,8 +14,9 @@ constexpr int BotFrameCap(int frames, int days, int runs, int menuFrames) {
     constexpr int64_t kFramesADay = 5 * 60 * 60;
     constexpr int64_t kMost = std::numeric_limits<int>::max() - (int64_t{1} << 20);
     const int64_t perRun = std::max<int64_t>(days, 0) * kFramesADay + std::max(menuFrames, 0);
-    // runs * perRun without overflow: both at most about 2^31 * 2^15, far inside 64 bits.
-    const int64_t play = std::max<int64_t>(runs, 0) * perRun;
+    // perRun fits 64 bits (about 2^31 * 2^15); runs * perRun may not, so it saturates at kMost.
+    const int64_t runCount = std::max<int64_t>(runs, 0);
+    const int64_t play = runCount > 0 && perRun > kMost / runCount ? kMost : runCount * perRun;
     return static_cast<int>(std::clamp<int64_t>(std::max<int64_t>(frames, play), 0, kMost));
 }
 
