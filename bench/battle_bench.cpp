@@ -12,6 +12,7 @@
 
 #include "app/zd-sim/Bot.h"
 #include "content/ContentFolder.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "content/audio/SoundSynth.h"
 #include "content/prefabs/ZombiePrefabs.h"
 #include "content/scenes/GameScene.h"
@@ -58,6 +59,8 @@ using GameAssets::Scripts::Controllers::TapInputController;
 
 void BM_BattleFrame(benchmark::State& state) {
     engine::Engine::ResetProcessState();
+    // The game's sound output keeps nothing; the engine's null device would write down every play.
+    engine::AudioDevice::Install(std::make_unique<engine::SilentAudioDevice>());
     engine::HeadlessDriver driver;
     driver.SetScreenSize(540, 960);
     {
@@ -117,6 +120,7 @@ void BM_BattleFrame(benchmark::State& state) {
         driver.Frame();
         ++frames;
     }
+    const long after = allocations.load();  // before the counters' own map entries
     int climbing = 0;
     float highest = 0.0f;
     for (const auto& zombie : spawner->zombies) {
@@ -125,7 +129,7 @@ void BM_BattleFrame(benchmark::State& state) {
     }
     state.counters["highest"] = highest;
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(frames));
+        benchmark::Counter(static_cast<double>(after - before) / static_cast<double>(frames));
     state.counters["zombies"] = static_cast<double>(spawner->zombies.size());
     state.counters["climbing"] = climbing;
     state.counters["bullets_made"] = tap->bulletsMade();
@@ -176,6 +180,8 @@ BENCHMARK(BM_SimulatorTenDays)->Iterations(1)->Unit(benchmark::kSecond);
 // through them. Allocations per frame once the wave is under way must stay at zero.
 void BM_BattleFrameTraps(benchmark::State& state) {
     engine::Engine::ResetProcessState();
+    // The game's sound output keeps nothing; the engine's null device would write down every play.
+    engine::AudioDevice::Install(std::make_unique<engine::SilentAudioDevice>());
     engine::HeadlessDriver driver;
     driver.SetScreenSize(540, 960);
     {
@@ -219,10 +225,11 @@ void BM_BattleFrameTraps(benchmark::State& state) {
         driver.Frame();
         ++frames;
     }
+    const long after = allocations.load();  // before the counters' own map entries
     int climbing = 0;
     for (const auto& zombie : spawner->zombies) climbing += zombie && zombie->IsOnWall();
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(frames));
+        benchmark::Counter(static_cast<double>(after - before) / static_cast<double>(frames));
     state.counters["traps"] = placed;
     state.counters["zombies"] = static_cast<double>(spawner->zombies.size());
     state.counters["climbing"] = climbing;

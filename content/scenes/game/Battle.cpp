@@ -97,7 +97,9 @@ std::vector<Ref<Fenn::Controller>> BuildBattle(const Yard& yard, CameraControlle
     auto* damageTexts = texts->AddComponent<Utils::DamageTextSpawner>();
     damageTexts->textTemplate = DamageTextTemplate();
     damageTexts->mainCamera = mainCamera;
-    damageTexts->_prewarm = 20;
+    // A day's crowd under quick taps and a few traps keeps a hundred or more numbers in the air: made at
+    // the scene's start, they are not made mid-wave as each new peak comes.
+    damageTexts->_prewarm = 200;
     // The biggest day (about 300 zombies) climbing a full grid of traps keeps some 350 numbers in the
     // air, and 500 zombies about 550: the pool holds that crowd without growing its list mid-wave.
     damageTexts->_maxPool = 600;
