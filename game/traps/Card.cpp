@@ -6,6 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/device/Haptics.h"
 #include "engine/physics/Physics.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -124,10 +125,18 @@ bool Card::PointerInside() const {
     return p.x >= corners[0].x && p.x <= corners[2].x && p.y >= corners[0].y && p.y <= corners[2].y;
 }
 
+// A press that a button took (an advertisement's close, a pop-up's button lying over the hand) is that
+// window's, not a pick-up: else the release that closes the window would drop the card on the grid.
+bool Card::PressTakenByWindow() const {
+    const engine::EventSystem* events = engine::EventSystem::current();
+    const engine::GameObject* taken = events ? events->pointerEventData().pointerPress.Get() : nullptr;
+    return taken && !taken->transform()->IsChildOf(transform());
+}
+
 void Card::Update() {
     if (spent_) return;
     if (!isDragging) {
-        if (engine::Input::GetMouseButtonDown(0) && active_ && PointerInside()) BeginDrag();
+        if (engine::Input::GetMouseButtonDown(0) && active_ && PointerInside() && !PressTakenByWindow()) BeginDrag();
         return;
     }
     // A pop-up window pauses the game: the drag it interrupts puts the card back.

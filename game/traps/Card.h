@@ -93,6 +93,7 @@ public:
 
 private:
     bool PointerInside() const;
+    bool PressTakenByWindow() const;
     // Moves the dragged card to the point, kept whole inside the screen.
     void FollowPointer(engine::Vector3 point);
     void CreateFace();

@@ -289,6 +289,27 @@ TEST_F(CardDrag, ACardThatFitsNowhereOrLosesItsDragGoesBackWithTheGridUnchanged)
     EXPECT_EQ(TrapsPlaced(), 0);
     EXPECT_FALSE(card->isDragging);
     EXPECT_EQ(card->transform()->localPosition(), engine::Vector3::zero());
+
+    // A pausing window's button over the card: the tap that closes it (and resumes the game on its
+    // release) is the window's, and leaves the card in the hand.
+    engine::testing::MakeEventSystem();
+    engine::Canvas* popup = engine::testing::MakeCanvas("Ad Canvas");
+    popup->sortingOrder = 100;
+    engine::Button* close =
+        engine::testing::MakeButton(popup->transform(), "Close", engine::Rect(grab.x - 60, grab.y - 60, 120, 120));
+    close->onClick.AddListener([popup] {
+        popup->gameObject()->SetActive(false);
+        engine::Time::timeScale = 1.0f;
+    });
+    engine::Time::timeScale = 0.0f;
+    Frames(1);
+    TapAt({grab.x, grab.y});
+    Frames(2);
+    Step(0.5);
+    EXPECT_FALSE(popup->gameObject()->activeSelf()) << "the tap closed the window";
+    EXPECT_EQ(TrapsPlaced(), 0);
+    EXPECT_FALSE(card->isDragging);
+    EXPECT_EQ(hand->cards.size(), 1u);
 }
 
 TEST_F(CardDrag, TheRunResetEmptiesTheHandAndTheGrid) {
