@@ -1,7 +1,6 @@
 // The simulator's player on a fresh profile: it plays three days through the pointer alone, and its
 // report must agree with what the game's own tables say those days hold.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
@@ -11,6 +10,7 @@
 
 #include "content/ContentFolder.h"
 #include "tests/common/EngineTest.h"
+#include "tests/common/ShellRun.h"
 
 namespace {
 
@@ -22,12 +22,9 @@ protected:
     int Play(const std::string& arguments, const std::string& profile, std::string& output) {
         const std::string command = "'" ZD_SIM_EXECUTABLE "' --quiet --bot --profile '" +
                                     (scratchFolder() / profile).string() + "' " + arguments + " 2>/dev/null";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return -1;
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-        const int status = pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const engine::testing::ShellRun shell = engine::testing::RunShell(command);
+        output += shell.out;
+        return shell.exitCode;
     }
     static Json Read(const std::filesystem::path& file) {
         std::ifstream in(file);

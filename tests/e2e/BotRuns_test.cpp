@@ -1,7 +1,6 @@
 // The simulator's player over several runs on one profile: each run ends in the end window (x2 through
 // the publisher SDK's ad, then Continue), and what it banked is in the save record of the next program.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <string>
 
 #include "tests/common/EngineTest.h"
+#include "tests/common/ShellRun.h"
 
 namespace {
 
@@ -19,12 +19,9 @@ protected:
     int Play(const std::string& arguments, std::string& output) {
         const std::string command = "'" ZD_SIM_EXECUTABLE "' --quiet --bot --profile '" +
                                     (scratchFolder() / "profile").string() + "' " + arguments + " 2>/dev/null";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return -1;
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-        const int status = pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const engine::testing::ShellRun shell = engine::testing::RunShell(command);
+        output += shell.out;
+        return shell.exitCode;
     }
     Json Report(const std::string& arguments) {
         const auto file = scratchFolder() / "report.json";

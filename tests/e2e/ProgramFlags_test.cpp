@@ -1,7 +1,6 @@
 // The programs' command lines as a user types them: every run here is the real executable, and each
 // is cut off by `timeout` so that a run which would never end fails instead of hanging the suite.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +8,7 @@
 
 #include "engine/core/Application.h"
 #include "tests/common/EngineTest.h"
+#include "tests/common/ShellRun.h"
 
 namespace {
 
@@ -27,15 +27,10 @@ protected:
                                     "SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software timeout 120 '" +
                                     std::string(program) + "' " + arguments + " 2>'" + err.string() + "'";
         ProgramRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return run;
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe)) run.out += buffer;
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        FILE* errors = std::fopen(err.c_str(), "r");
-        while (errors && fgets(buffer, sizeof buffer, errors)) run.out += buffer;
-        if (errors) std::fclose(errors);
+        const engine::testing::ShellRun shell = engine::testing::RunShell(command);
+        run.out = shell.out;
+        run.exitCode = shell.exitCode;
+        run.out += engine::testing::ReadText(err);
         return run;
     }
     ProgramRun Game(const std::string& arguments) { return Run(ZD_GAME_EXECUTABLE, arguments); }

@@ -2,7 +2,6 @@
 // same run hash; the window records scripted clicks, offscreen, and the simulator replays them to the
 // window's hash; bad replay files are refused in one line.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Startup.h"
 #include "tests/common/EngineTest.h"
+#include "tests/common/ShellRun.h"
 
 namespace {
 
@@ -38,12 +38,9 @@ protected:
                                     "SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software timeout 300 '" +
                                     std::string(program) + "' " + arguments + " 2>'" + err.string() + "'";
         ProgramRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return run;
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe)) run.out += buffer;
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const engine::testing::ShellRun shell = engine::testing::RunShell(command);
+        run.out = shell.out;
+        run.exitCode = shell.exitCode;
         run.err = Read(err);
         return run;
     }

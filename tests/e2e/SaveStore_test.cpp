@@ -2,7 +2,6 @@
 // record that does not read, a preference file that cannot be written.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "tests/common/EngineTest.h"
+#include "tests/common/ShellRun.h"
 
 namespace {
 
@@ -40,15 +40,10 @@ protected:
         const std::string command = prefix + "timeout 120 '" ZD_SIM_EXECUTABLE "' --profile '" +
                                     Profile().string() + "' " + arguments + " 2>'" + log.string() + "'";
         SimRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return run;
-        char buffer[1024];
-        while (fgets(buffer, sizeof buffer, pipe)) run.out += buffer;
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        FILE* errors = std::fopen(log.c_str(), "r");
-        while (errors && fgets(buffer, sizeof buffer, errors)) run.out += buffer;
-        if (errors) std::fclose(errors);
+        const engine::testing::ShellRun shell = engine::testing::RunShell(command);
+        run.out = shell.out;
+        run.exitCode = shell.exitCode;
+        run.out += engine::testing::ReadText(log);
         return run;
     }
 

@@ -1,7 +1,6 @@
 // The simulator's command line: every bad argument is refused with exit code 2 and one line saying
 // what is wrong; the options that are fine run.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +12,7 @@
 
 #include "app/zd-sim/FrameCap.h"
 #include "tests/common/EngineTest.h"
+#include "tests/common/ShellRun.h"
 
 namespace {
 
@@ -30,14 +30,10 @@ protected:
                                     "' timeout 120 '" + ZD_SIM_EXECUTABLE + "' --quiet " + arguments +
                                     " 2>'" + err.string() + "'";
         SimRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return run;
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe)) run.out += buffer;
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(err, std::ios::binary);
-        run.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        const engine::testing::ShellRun shell = engine::testing::RunShell(command);
+        run.out = shell.out;
+        run.exitCode = shell.exitCode;
+        run.err = engine::testing::ReadText(err);
         return run;
     }
     std::string Path(const std::string& name) const { return "'" + (scratchFolder() / name).string() + "'"; }

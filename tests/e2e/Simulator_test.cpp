@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
 
 #include "tests/common/EngineTest.h"
+#include "tests/common/ShellRun.h"
 
 namespace {
 
@@ -21,12 +21,9 @@ protected:
         const std::string command = "'" ZD_SIM_EXECUTABLE "' --quiet --profile '" + (scratchFolder() / "profile").string() +
                                     "' " + arguments + " 2>/dev/null";
         SimRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return run;
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const engine::testing::ShellRun shell = engine::testing::RunShell(command);
+        run.output = shell.out;
+        run.exitCode = shell.exitCode;
         return run;
     }
     static std::string HashOf(const std::string& summary) {

@@ -16,6 +16,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/common/EngineTest.h"
+#include "tests/common/ShellRun.h"
 
 namespace {
 
@@ -29,12 +30,9 @@ protected:
     int Play(const std::string& arguments, std::string& output) const {
         const std::string command = "'" ZD_SIM_EXECUTABLE "' --bot --profile '" + Profile().string() + "' " +
                                     arguments + " 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return -1;
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-        const int status = pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const engine::testing::ShellRun shell = engine::testing::RunShell(command);
+        output += shell.out;
+        return shell.exitCode;
     }
 
     Json Report(const std::string& arguments, std::string& output) const {
