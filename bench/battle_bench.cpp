@@ -34,7 +34,7 @@
 #include "game/zombies/EnemySpawner.h"
 #include "game/zombies/ZombieDatabase.h"
 #include "platform/headless/HeadlessDriver.h"
-#include "tests/common/ToughZombies.h"
+#include "tests/common/BattleCrowd.h"
 
 namespace {
 std::atomic<long> allocations{0};
@@ -56,6 +56,12 @@ namespace {
 
 using GameAssets::Scripts::Controllers::TapInputController;
 
+// A wave of count tough zombies, the four tiers in equal shares, that never leaves the wall.
+EnemySpawner* StartWave(int count) {
+    return engine::testing::StartToughWave({"0", "1", "2", "3"},
+                                           {count / 4, count / 4, count / 4, count - 3 * (count / 4)});
+}
+
 
 void BM_BattleFrame(benchmark::State& state) {
     engine::Engine::ResetProcessState();
@@ -69,16 +75,8 @@ void BM_BattleFrame(benchmark::State& state) {
             content::SoundSynth::LoadFile(content::ContentFolder() / "recipes/sounds.json"));
     }
     driver.Frames(2);
-    auto* spawner = engine::GameObject::Find("EnemySpawner")->GetComponent<EnemySpawner>();
     auto* tap = engine::GameObject::Find("Controllers")->GetComponent<TapInputController>();
-    const auto zombies = engine::testing::ToughZombies({"0", "1", "2", "3"});
-    // The top of the wall is taken away, so the whole wave stays in the yard, walking and climbing.
-    engine::GameObject::Find("End")->SetActive(false);
-    spawner->zombieDatabase = zombies;
-    spawner->zombieDatabaseNEW = zombies;
-    const int count = static_cast<int>(state.range(0));
-    spawner->StartSpawn({1, {count / 4, count / 4, count / 4, count - 3 * (count / 4)}, {"0", "1", "2", "3"}},
-                        3);
+    EnemySpawner* spawner = StartWave(static_cast<int>(state.range(0)));
     engine::Camera* camera = engine::Camera::main();
     size_t next = 0;
     long shots = 0;
@@ -190,32 +188,8 @@ void BM_BattleFrameTraps(benchmark::State& state) {
             content::SoundSynth::LoadFile(content::ContentFolder() / "recipes/sounds.json"));
     }
     driver.Frames(2);
-    auto* spawner = engine::GameObject::Find("EnemySpawner")->GetComponent<EnemySpawner>();
-    // The hand sleeps outside a run; the catalogue comes from the shop beside the grid.
-    GridSystem* grid = GridSystem::Instance->Get();
-    const auto& catalogue = grid->gameObject()->GetComponent<ShopController>()->trapDataDatabase;
-    const int kinds[] = {3, 6, 4, 5, 7};
-    int placed = 0;
-    for (int y = 0; y < grid->gridHeight; ++y) {
-        for (int x = 0; x < grid->gridWidth; ++x, ++placed) {
-            const TrapData* type = catalogue->GetTrapData(kinds[placed % 5]);
-            const int grade = (x + y) % 3;
-            const engine::Vector3 p = grid->GetWorldPosition({x, y});
-            engine::GameObject* go = engine::Instantiate(type->gradeTemplates[static_cast<size_t>(grade)],
-                                                         {p.x, p.y, 0.55f}, engine::Quaternion::identity());
-            grid->MarkAreaOccupied({x, y}, type->shape);
-            auto* trap = go->GetComponent<GameAssets::Scripts::Traps::Trap>();
-            trap->Initialize(*type, grid, {x, y}, grade, nullptr, engine::Camera::main());
-            trap->OnStageStart();
-        }
-    }
-    const auto zombies = engine::testing::ToughZombies({"0", "1", "2", "3"});
-    engine::GameObject::Find("End")->SetActive(false);
-    spawner->zombieDatabase = zombies;
-    spawner->zombieDatabaseNEW = zombies;
-    const int count = static_cast<int>(state.range(0));
-    spawner->StartSpawn({1, {count / 4, count / 4, count / 4, count - 3 * (count / 4)}, {"0", "1", "2", "3"}},
-                        3);
+    const int placed = engine::testing::PlaceTrapRows(10, {3, 6, 4, 5, 7});
+    EnemySpawner* spawner = StartWave(static_cast<int>(state.range(0)));
     // Warm-up: the whole wave is out and climbing through the traps, every pool at its size.
     for (int i = 0; i < 60 * 90; ++i) driver.Frame();
     const float damageBefore = Fenn::TrapStats::TotalDamage();

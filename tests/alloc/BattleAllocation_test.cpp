@@ -25,11 +25,10 @@
 #include "game/zombies/EnemySpawner.h"
 #include "game/zombies/ZombieDatabase.h"
 #include "tests/alloc/CountingAllocator.h"
+#include "tests/common/BattleCrowd.h"
 #include "tests/common/EngineTest.h"
-#include "tests/common/ToughZombies.h"
 
 namespace {
-
 
 class BattleAllocation : public engine::testing::EngineTest {};
 
@@ -43,30 +42,8 @@ TEST_F(BattleAllocation, AWaveAmongTrapsAllocatesNothingPerFrame) {
     Frames(2);
     // The lower rows of the wall, where the wave climbs first: spikes, nail boards, blades, ice, tesla
     // coils and flamethrowers, each with its own sound and effect.
-    GridSystem* grid = GridSystem::Instance->Get();
-    const auto& catalogue = grid->gameObject()->GetComponent<ShopController>()->trapDataDatabase;
-    const int kinds[] = {6, 3, 4, 5, 7};
-    int placed = 0;
-    for (int y = 0; y < 4; ++y) {
-        for (int x = 0; x < grid->gridWidth; ++x, ++placed) {
-            const TrapData* type = catalogue->GetTrapData(kinds[placed % 5]);
-            const int grade = (x + y) % 3;
-            const engine::Vector3 p = grid->GetWorldPosition({x, y});
-            engine::GameObject* go = engine::Instantiate(type->gradeTemplates[static_cast<size_t>(grade)],
-                                                         {p.x, p.y, 0.55f}, engine::Quaternion::identity());
-            grid->MarkAreaOccupied({x, y}, type->shape);
-            auto* trap = go->GetComponent<GameAssets::Scripts::Traps::Trap>();
-            trap->Initialize(*type, grid, {x, y}, grade, nullptr, engine::Camera::main());
-            trap->OnStageStart();
-        }
-    }
-    auto* spawner = engine::GameObject::Find("EnemySpawner")->GetComponent<EnemySpawner>();
-    const auto zombies = engine::testing::ToughZombies({"0", "1"});
-    // Without the top of the wall the wave stays on it, climbing through the traps.
-    engine::GameObject::Find("End")->SetActive(false);
-    spawner->zombieDatabase = zombies;
-    spawner->zombieDatabaseNEW = zombies;
-    spawner->StartSpawn({1, {40, 40}, {"0", "1"}}, 3);
+    engine::testing::PlaceTrapRows(4, {6, 3, 4, 5, 7});
+    EnemySpawner* spawner = engine::testing::StartToughWave({"0", "1"}, {40, 40});
     // Without its top the wall goes on for ever: a zombie past the trap rows is set back down the face,
     // so the wave keeps climbing through them.
     auto frames = [&](int count) {
