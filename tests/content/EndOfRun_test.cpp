@@ -28,30 +28,27 @@
 #include "sdk/publisher/HVAdPanel.h"
 #include "sdk/publisher/HVAdsManager.h"
 #include "sdk/publisher/HVManager.h"
-#include "tests/common/EngineTest.h"
+#include "tests/content/GameLaunch.h"
 
 namespace content {
 namespace {
 
 using engine::GameObject;
 
-class EndOfRun : public engine::testing::EngineTest {
+class EndOfRun : public testing::GameLaunchTest {
 protected:
-    // A player past every tutorial: the flags are saved done and the game started again on them.
     void SetUp() override {
-        EngineTest::SetUp();
+        GameLaunchTest::SetUp();
         driver.SetScreenSize(540, 960);
-        Launch();
-        for (auto key : {Fenn::Key_Save::tutorial, Fenn::Key_Save::tutorialGun, Fenn::Key_Save::tutorialTrap})
-            Fenn::Saves::Bool[key].SetValue(false);
-        Fenn::Saves::Commit();
-        Kill();
+        LaunchReturningPlayer();
+        if (!HasFatalFailure()) FindParts();
     }
 
     void Launch() {
-        engine::PlayerPrefs::UseFile(scratchFolder() / "prefs.sqlite3");
-        LaunchGame(SoundSynth::LoadFile(ContentFolder() / "recipes/sounds.json"));
-        ASSERT_TRUE(driver.RunUntil([] { return Fenn::Startup::loaded(); }, 120));
+        LaunchOnPrefs();
+        if (!HasFatalFailure()) FindParts();
+    }
+    void FindParts() {
         Frames(2);
         level = GameObject::Find("Controllers")->GetComponent<LevelController>();
         health = GameObject::Find("Controllers")->GetComponent<HealthController>();

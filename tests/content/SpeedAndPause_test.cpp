@@ -20,7 +20,7 @@
 #include "game/battle/SpeedControl.h"
 #include "game/battle/WavePause.h"
 #include "game/menu/SettingsWindow.h"
-#include "tests/common/EngineTest.h"
+#include "tests/content/GameLaunch.h"
 
 namespace content {
 namespace {
@@ -28,23 +28,20 @@ namespace {
 using engine::GameObject;
 using engine::Time;
 
-class SpeedAndPause : public engine::testing::EngineTest {
+class SpeedAndPause : public testing::GameLaunchTest {
 protected:
-    // A player past every tutorial: the flags are saved done and the game restarted on them.
     void SetUp() override {
-        EngineTest::SetUp();
+        GameLaunchTest::SetUp();
         driver.SetScreenSize(540, 960);
-        Launch();
-        for (auto key : {Fenn::Key_Save::tutorial, Fenn::Key_Save::tutorialGun, Fenn::Key_Save::tutorialTrap})
-            Fenn::Saves::Bool[key].SetValue(false);
-        Fenn::Saves::Commit();
-        Restart();
+        LaunchReturningPlayer();
+        if (!HasFatalFailure()) FindParts();
     }
 
     void Launch() {
-        engine::PlayerPrefs::UseFile(scratchFolder() / "prefs.sqlite3");
-        LaunchGame(SoundSynth::LoadFile(ContentFolder() / "recipes/sounds.json"));
-        ASSERT_TRUE(driver.RunUntil([] { return Fenn::Startup::loaded(); }, 120));
+        LaunchOnPrefs();
+        if (!HasFatalFailure()) FindParts();
+    }
+    void FindParts() {
         Frames(2);
         level = GameObject::Find("Controllers")->GetComponent<LevelController>();
         // The battle's screen waits hidden in the menu.
