@@ -67,10 +67,14 @@ EnemySpawner* Spawner() {
     return Held(held, "EnemySpawner");
 }
 
-// Where the camera shows a zombie's body, in screen pixels (origin bottom-left); z is the distance.
+// Where the camera shows the body of a zombie standing at a point, in screen pixels (origin
+// bottom-left); z is the distance.
+engine::Vector3 ScreenPointOf(const engine::Camera& camera, const engine::Vector3& feet) {
+    return camera.WorldToScreenPoint(feet + engine::Vector3(0.0f, 1.0f, -0.2f));
+}
+
 engine::Vector3 ScreenPointOf(const Enemy* enemy) {
-    const engine::Vector3 centre = enemy->transform()->position() + engine::Vector3(0.0f, 1.0f, -0.2f);
-    return engine::Camera::main()->WorldToScreenPoint(centre);
+    return ScreenPointOf(*engine::Camera::main(), enemy->transform()->position());
 }
 
 bool OnScreen(const engine::Vector3& p) {
@@ -265,13 +269,14 @@ bool Bot::CloseNotices() {
 Enemy* Bot::Target() const {
     EnemySpawner* spawner = Spawner();
     if (!spawner) return nullptr;
+    const engine::Camera* camera = engine::Camera::main();
     Enemy* best = nullptr;
     float bestScore = 0.0f;
     for (const auto& ref : spawner->zombies) {
         Enemy* enemy = ref.Get();
         if (!enemy || enemy->IsDead() || !enemy->gameObject()->activeInHierarchy()) continue;
-        if (!OnScreen(ScreenPointOf(enemy))) continue;
         const engine::Vector3 at = enemy->transform()->position();
+        if (!OnScreen(ScreenPointOf(*camera, at))) continue;
         const float score = enemy->IsOnWall() ? 100.0f + at.y : at.z;
         if (!best || score > bestScore) {
             best = enemy;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +18,13 @@ namespace {
 std::vector<Camera*>& Cameras() {
     static auto* cameras = new std::vector<Camera*>();
     return *cameras;
+}
+
+// Bit for bit, so a cached matrix is only ever reused for the very pose it was built from (a -0
+// against a 0, or a NaN, counts as a change).
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 // Live cameras unregister themselves when destroyed (which the reset does first); this only
@@ -105,9 +113,18 @@ int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect()
 int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
-    // The camera's scale never distorts the view.
+    // The camera's scale never distorts the view. The cache is keyed by the world pose itself, read
+    // afresh on every call: any move or turn of the camera or of a parent rebuilds it.
     const Transform* t = transform();
-    return Matrix4x4::Rotate(Quaternion::Inverse(t->rotation())) * Matrix4x4::Translate(-t->position());
+    const Vector3 position = t->position();
+    const Quaternion rotation = t->rotation();
+    if (!view_.filled || !SameBits(position, view_.position) || !SameBits(rotation, view_.rotation)) {
+        view_.matrix = Matrix4x4::Rotate(Quaternion::Inverse(rotation)) * Matrix4x4::Translate(-position);
+        view_.position = position;
+        view_.rotation = rotation;
+        view_.filled = true;
+    }
+    return view_.matrix;
 }
 
 Matrix4x4 Camera::cameraToWorldMatrix() const {

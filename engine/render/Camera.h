@@ -90,6 +90,16 @@ private:
     bool orthographic_ = false;
     float orthographicSize_ = 5.0f;
     Rect rect_ = Rect(0.0f, 0.0f, 1.0f, 1.0f);
+
+    // The world-to-camera matrix with the world pose it was built from. Projecting every zombie or
+    // UI point of a frame would otherwise rebuild the same matrix for each.
+    struct ViewCache {
+        Vector3 position;
+        Quaternion rotation;
+        Matrix4x4 matrix;
+        bool filled = false;
+    };
+    mutable ViewCache view_;
 };
 
 }  // namespace engine

@@ -116,6 +116,39 @@ TEST_F(Cameras, DepthIsTheDistanceAlongTheViewAxis) {
     ExpectNear(centre, {270, 480, 25}, 1e-3f);
 }
 
+// The view matrix is kept between calls: every way the camera's world pose can change must show in
+// the very next projection, exactly as a camera made fresh at the new pose projects.
+TEST_F(Cameras, ProjectionsFollowEveryMoveOfTheCameraOrItsParent) {
+    GameObject* rig = GameObject::Create("Rig");
+    Camera* camera = MakeCamera({0, 1, -8}, {0, 1, 0});
+    camera->transform()->SetParent(rig->transform());
+    struct Move {
+        const char* what;
+        void (*apply)(Transform* camera, Transform* rig);
+    };
+    const Move moves[] = {
+        {"camera moved", [](Transform* c, Transform*) { c->SetPosition({1, 2, -9}); }},
+        {"camera turned", [](Transform* c, Transform*) { c->SetRotation(Quaternion::Euler(10, 20, 0)); }},
+        {"rig moved", [](Transform*, Transform* r) { r->SetPosition({0, 3, 0}); }},
+        {"rig turned", [](Transform*, Transform* r) { r->SetRotation(Quaternion::Euler(0, -35, 5)); }},
+        {"camera unparented", [](Transform* c, Transform*) { c->SetParent(nullptr, false); }},
+    };
+    const Vector3 world{1.5f, -1, 4};
+    camera->WorldToScreenPoint(world);  // fills whatever the camera keeps
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.what);
+        move.apply(camera->transform(), rig->transform());
+        const Vector3 seen = camera->WorldToScreenPoint(world);
+        GameObject* fresh = GameObject::Create("Fresh");
+        fresh->transform()->SetPositionAndRotation(camera->transform()->position(), camera->transform()->rotation());
+        const Vector3 expected = fresh->AddComponent<Camera>()->WorldToScreenPoint(world);
+        EXPECT_EQ(seen.x, expected.x);
+        EXPECT_EQ(seen.y, expected.y);
+        EXPECT_EQ(seen.z, expected.z);
+        Object::DestroyImmediate(fresh);
+    }
+}
+
 TEST_F(Cameras, ViewportAndScreenPointsAgreeWithTheCameraRectangle) {
     driver.SetScreenSize(800, 600);
     Camera* camera = MakeCamera({0, 0, -10}, {0, 0, 0});
