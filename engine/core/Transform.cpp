@@ -22,6 +22,7 @@ Transform::~Transform() {
     auto& siblings = SiblingList();
     std::erase(siblings, this);
     for (Transform* child : children_) child->parent_ = nullptr;
+    if (!children_.empty()) ++parentChangeCount_;
 }
 
 std::vector<Transform*>& Transform::SiblingList() const {
@@ -153,6 +154,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
     std::erase(SiblingList(), this);
     parent_ = newParent;
+    ++parentChangeCount_;
     Scene* scene = newParent ? newParent->gameObject()->scene_ : gameObject()->scene_;
     SiblingList().push_back(this);
     if (scene != gameObject()->scene_) detail::Lifecycle::MoveSubtreeToScene(gameObject(), scene);

@@ -87,6 +87,10 @@ public:
         return latest;
     }
 
+    // Counts the times any transform's parent changed, process-wide: a cache of what lies up a chain
+    // (the physics' body of a collider) holds while this stays the same.
+    static uint64_t parentChangeCount() { return parentChangeCount_; }
+
     // Told of every change, with the count of this transform's own previous change: the physics keeps
     // the world poses of its colliders in step from it, without scanning them all.
     using ChangeObserver = void (*)(Transform* changed, uint64_t previousChange);
@@ -113,6 +117,7 @@ private:
     uint64_t changedAt_ = 0;  // changeCount_ after this transform's own latest change
     // Never reset: a cache filled before a process reset must not match a later count by chance.
     static inline uint64_t changeCount_ = 0;
+    static inline uint64_t parentChangeCount_ = 0;  // never reset either
 };
 
 }  // namespace engine

@@ -467,7 +467,10 @@ void PhysicsWorld::RemoveJoint(Joint* joint) {
     World& w = world();
     if (joint->handle_ == kNone) return;
     JointRec& rec = *w.joints[joint->handle_];
-    if (rec.constraint) w.dynamics->removeConstraint(rec.constraint.get());
+    if (rec.constraint) {
+        w.dynamics->removeConstraint(rec.constraint.get());
+        w.idleChanged = true;
+    }
     rec = JointRec();
     w.freeJoints.push_back(joint->handle_);
     joint->handle_ = kNone;

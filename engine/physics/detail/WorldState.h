@@ -46,7 +46,7 @@ struct ColliderRec {
     uint64_t syncedAt = 0;         // the transforms' change count its placed shape was taken at
     bool fresh = false;            // placed was just taken by the role check: the sync that follows keeps it
     bool shapeDirty = true;        // its size, kind or material changed since the library shape was built
-    uint64_t bodyAt = 0;           // the change count its body was last looked for at
+    uint64_t bodyAt = 0;           // the transforms' parent change count its body was last looked for at
     uint32_t bodyEpoch = UINT32_MAX;
     Role role = Role::Dormant;
     uint32_t body = kNone;  // the body it belongs to (a part, or a trigger moving with it)
@@ -165,6 +165,9 @@ struct World {
     std::vector<uint32_t> freeJoints;
 
     bool structureDirty = true;  // something was added, removed or reshaped since the last sync
+    // A joint was made, changed or broken since the last full check: which bodies are idle (and so
+    // busyBodies below) is found again before the next step.
+    bool idleChanged = false;
     // The layer matrix changed: the broadphase filtered its pairs by the old one, so every object is
     // placed again at the next sync.
     bool layersChanged = false;

@@ -78,11 +78,13 @@ void SetBox(ColliderRec& rec) {
 void SetBodyBox(BodyRec& rec) {
     World& w = world();
     if (rec.parts.empty()) return;
-    Bounds box = WorldBounds(w.colliders[rec.parts[0]]->placed);
-    for (uint32_t part : rec.parts) {
+    const Bounds first = WorldBounds(w.colliders[rec.parts[0]]->placed);
+    Bounds box = first;
+    for (size_t k = 0; k < rec.parts.size(); ++k) {
+        const WorldShape& placed = w.colliders[rec.parts[k]]->placed;
         // A part that holds no number is left out now and taken out at the next step.
-        if (!w.colliders[part]->placed.Finite()) return;
-        box.Encapsulate(WorldBounds(w.colliders[part]->placed));
+        if (!placed.Finite()) return;
+        box.Encapsulate(k == 0 ? first : WorldBounds(placed));
     }
     SetBox(rec.rigid.get(), box);
 }
@@ -97,6 +99,7 @@ void TakeOut(uint32_t index) {
             w.dynamics->removeConstraint(joint->constraint.get());
             joint->constraint.reset();
             joint->dirty = true;
+            w.idleChanged = true;
         }
     }
     w.LeaveLibrary(rec);
@@ -248,6 +251,18 @@ void SyncBelow(Transform* moved) {
     }
 }
 
+// The boxes of the bodies whose parts moved, in the order they were touched.
+void FinishSync() {
+    World& w = world();
+    for (uint32_t index : w.touchedBodies) {
+        BodyRec& rec = *w.bodies[index];
+        rec.partsMoved = false;
+        if (rec.body && rec.inWorld) SetBodyBox(rec);
+    }
+    w.touchedBodies.clear();
+    w.syncedStamp = Transform::changeCount();
+}
+
 }  // namespace
 
 // Brings every moved collider's world shape up to date, and the library's boxes with them: only those
@@ -258,6 +273,7 @@ void PhysicsWorld::SyncPoses() {
         RefreshRoles();
         RebuildBodies();
         w.structureDirty = false;
+        w.idleChanged = false;
         w.moved.clear();
         w.scanAll = false;
         w.placedColliders.clear();
@@ -286,14 +302,62 @@ void PhysicsWorld::SyncPoses() {
             if (Transform* t = ref.Get()) SyncBelow(t);
         w.moved.clear();
     }
-    for (uint32_t index : w.touchedBodies) {
-        BodyRec& rec = *w.bodies[index];
-        rec.partsMoved = false;
-        if (rec.body && rec.inWorld) SetBodyBox(rec);
-    }
-    w.touchedBodies.clear();
-    w.syncedStamp = Transform::changeCount();
+    FinishSync();
 }
+
+namespace {
+
+// The part one awake collider should play now, as the role check finds it.
+struct RoleCheck {
+    Role role = Role::Dormant;
+    uint32_t body = kNone;
+    int layer = 0;
+    bool active = false;  // enabled, on an active object, with a finite shape: its body was looked for
+    bool holds = false;   // it plays it already, placed, with a library shape built for its size
+};
+
+// Looks at one awake collider: its shape where it is now (taken here when it moved, so the sync that
+// follows keeps it), and the role, body and layer it should have.
+RoleCheck CheckRole(ColliderRec& rec) {
+    World& w = world();
+    Collider* collider = rec.collider;
+    // The pose itself is copied in by the sync that follows (syncedAt stays behind for it).
+    if (Stale(rec) || rec.shapeDirty) {
+        PhysicsWorld::Describe(collider, rec.placed);
+        rec.fresh = true;
+        if (!SameDims(rec.placed, rec.built)) rec.shapeDirty = true;
+    }
+    const bool active = collider->isActiveAndEnabled() && rec.placed.Finite();
+    // Its body changes only when bodies come or go, or when a transform's parent changes.
+    Rigidbody* body = nullptr;
+    if (active) {
+        Directory();
+        const bool known = rec.role != Role::Dormant && rec.bodyEpoch == w.directoryEpoch &&
+                           Transform::parentChangeCount() == rec.bodyAt;
+        body = known ? (rec.body == kNone ? nullptr : w.bodies[rec.body]->body)
+                     : PhysicsWorld::FindBody(collider);
+    }
+    RoleCheck check;
+    check.body = body ? PhysicsWorld::HandleOf(body) : kNone;
+    check.role = !active               ? Role::Dormant
+                 : collider->isTrigger ? Role::Trigger
+                 : body                ? Role::BodyPart
+                                       : Role::Static;
+    check.layer = collider->gameObject()->layer;
+    const bool placed = check.role == Role::BodyPart || rec.inWorld;
+    check.active = active;
+    check.holds = check.role == rec.role && check.body == rec.body && check.layer == rec.layer &&
+                  !rec.shapeDirty && placed;
+    return check;
+}
+
+// The body the check found stays known until bodies come or go or a transform's parent changes.
+void NoteBody(ColliderRec& rec) {
+    rec.bodyEpoch = world().directoryEpoch;
+    rec.bodyAt = Transform::parentChangeCount();
+}
+
+}  // namespace
 
 // Each collider's part: dormant, static, trigger, or a part of a body's compound shape.
 void PhysicsWorld::RefreshRoles() {
@@ -315,33 +379,12 @@ void PhysicsWorld::RefreshRoles() {
             w.asleep[i] = !rec.woken;
             continue;
         }
-        // The pose itself is copied in by the sync that follows (syncedAt stays behind for it).
-        if (Stale(rec) || rec.shapeDirty) {
-            Describe(collider, rec.placed);
-            rec.fresh = true;
-            if (!SameDims(rec.placed, rec.built)) rec.shapeDirty = true;
-        }
-        const bool active = collider->isActiveAndEnabled() && rec.placed.Finite();
-        // Its body changes only when bodies come or go, or when its transform chain changes.
-        Rigidbody* body = nullptr;
-        if (active) {
-            Directory();
-            const bool known = rec.role != Role::Dormant && rec.bodyEpoch == w.directoryEpoch &&
-                               collider->transform()->lastChangeInChain() <= rec.bodyAt;
-            body = known ? (rec.body == kNone ? nullptr : w.bodies[rec.body]->body) : FindBody(collider);
-            rec.bodyEpoch = w.directoryEpoch;
-            rec.bodyAt = Transform::changeCount();
-        }
-        const uint32_t bodyIndex = body ? body->handle_ : kNone;
-        const Role role = !active               ? Role::Dormant
-                          : collider->isTrigger ? Role::Trigger
-                          : body                ? Role::BodyPart
-                                                : Role::Static;
-        const int layer = collider->gameObject()->layer;
-        const bool placed = role == Role::BodyPart || rec.inWorld;
-        if (role == rec.role && bodyIndex == rec.body && layer == rec.layer && !rec.shapeDirty && placed &&
-            !replace)
-            continue;
+        const RoleCheck check = CheckRole(rec);
+        if (check.active) NoteBody(rec);
+        if (check.holds && !replace) continue;
+        const Role role = check.role;
+        const uint32_t bodyIndex = check.body;
+        const int layer = check.layer;
 
         if (rec.role == Role::BodyPart && rec.body != kNone) TakeOut(rec.body);
         if (role == Role::BodyPart) TakeOut(bodyIndex);
@@ -484,6 +527,7 @@ void PhysicsWorld::RefreshJoints(float step) {
         JointRec& rec = *slot;
         Joint* joint = rec.joint;
         if (!joint || !rec.dirty) continue;
+        w.idleChanged = true;
         if (rec.constraint) {
             w.dynamics->removeConstraint(rec.constraint.get());
             rec.constraint.reset();
@@ -538,13 +582,19 @@ void PhysicsWorld::UpdateParts() {
         if (latest <= rec.partsAt) continue;
         rec.partsAt = latest;
         const Transform* t = rec.body->transform();
-        const Vector3 origin = t->position();
-        const Quaternion inverse = Quaternion::Inverse(t->rotation());
+        Vector3 origin;
+        Quaternion inverse;
+        bool framed = false;  // the body's frame, taken once a part needs it
         bool moved = false;
         for (size_t k = 0; k < rec.parts.size(); ++k) {
             const ColliderRec& part = *w.colliders[rec.parts[k]];
             // A part on the body's own object moves only with it (a new centre rebuilds the body).
             if (part.collider->transform() == t) continue;
+            if (!framed) {
+                origin = t->position();
+                inverse = Quaternion::Inverse(t->rotation());
+                framed = true;
+            }
             const WorldShape& placed = part.placed;
             const btTransform local(ToBt(inverse * placed.rotation),
                                     ToBt(inverse * (placed.center - origin) - rec.centerOfMass));
@@ -563,12 +613,74 @@ void PhysicsWorld::UpdateParts() {
     }
 }
 
+namespace {
+
+// Whether the full check would leave a body as it is: a parked one kinematic and active; one in the
+// world active, of the kind, mass and layer it was built with; one out of it still inactive or
+// without numbers (taking such a body out again changes nothing).
+bool BodyHolds(uint32_t index) {
+    World& w = world();
+    if (const Rigidbody* body = w.parked[index])
+        return body->isKinematic && body->gameObject()->activeInHierarchy();
+    const BodyRec& rec = *w.bodies[index];
+    const Rigidbody* body = rec.body;
+    if (!body) return true;
+    if (rec.dirty) return false;
+    const GameObject* object = body->gameObject();
+    if (!rec.inWorld) return !object->activeInHierarchy() || !FinitePose(body->transform());
+    return object->activeInHierarchy() && rec.kinematic == body->isKinematic && rec.mass == body->mass() &&
+           rec.layer == object->layer;
+}
+
+// Whether the full check of roles and bodies would find nothing to change: no collider or body came,
+// went or was reshaped, no flag changed (enabled, active, trigger, layer, kinematic, mass), no joint
+// was made or broken, and nothing that moved lost its numbers, changed size or body. On the way it
+// does what the full check does to records that hold: takes the shapes of moved colliders, notes
+// their bodies, and puts disabled colliders in no tree to sleep.
+bool NothingToRecheck() {
+    World& w = world();
+    if (w.structureDirty || w.idleChanged || w.directoryDirty || !w.woken.empty()) return false;
+    for (uint32_t i = 0; i < w.colliders.size(); ++i) {
+        if (w.asleep[i]) continue;
+        ColliderRec& rec = *w.colliders[i];
+        const Collider* collider = rec.collider;
+        if (!collider) continue;
+        if (!collider->enabled() && rec.role == Role::Dormant && !rec.inWorld) {
+            w.asleep[i] = 1;  // none is woken
+            continue;
+        }
+        const RoleCheck check = CheckRole(rec);
+        if (!check.holds) return false;
+        if (check.active) NoteBody(rec);
+    }
+    for (uint32_t i = 0; i < w.bodies.size(); ++i)
+        if (!BodyHolds(i)) return false;
+    return true;
+}
+
+// The full sync's work when the checks hold: the same colliders and bodies in the same order (the
+// lists are the full sync's own, still true), so the library sees the same calls.
+void SyncListed() {
+    World& w = world();
+    w.moved.clear();
+    w.scanAll = false;
+    for (uint32_t i : w.placedColliders) SyncCollider(*w.colliders[i]);
+    for (uint32_t i : w.busyBodies) SyncBody(i);
+    FinishSync();
+}
+
+}  // namespace
+
 // Before a step everything is looked at: flags such as isTrigger, enabled or a body's kind are plain
-// values, noticed here.
+// values, noticed here by comparing them with the records; only a change runs the full check.
 void PhysicsWorld::Refresh(float step) {
     World& w = world();
-    w.structureDirty = true;
-    SyncPoses();
+    if (NothingToRecheck()) {
+        SyncListed();
+    } else {
+        w.structureDirty = true;
+        SyncPoses();
+    }
     UpdateParts();
     RefreshJoints(step);
     if (w.gravity != ToBt(Physics::gravity)) w.gravity = ToBt(Physics::gravity);
@@ -692,6 +804,7 @@ void PhysicsWorld::PullBodies() {
         if (slot->joint && slot->constraint && !slot->constraint->isEnabled()) {
             w.dynamics->removeConstraint(slot->constraint.get());
             slot->constraint.reset();
+            w.idleChanged = true;
             Object::Destroy(slot->joint);
         }
     }

@@ -182,6 +182,57 @@ TEST_F(Colliders, WhoTriggersDependsOnTheBodies) {
     }
 }
 
+// Flags are plain values that the step notices by looking. A kinematic box sits in a static sensor
+// and nothing moves, so no moved transform makes the step look again: each flip still counts from
+// the next step.
+TEST_F(Colliders, AFlagFlippedWhileNothingMovesCountsFromTheNextStep) {
+    struct Case {
+        const char* name;
+        void (*set)(BoxCollider* box, BoxCollider* sensor);
+        void (*flip)(BoxCollider* box, BoxCollider* sensor);
+    };
+    const Case cases[] = {
+        {"sensor turned trigger", [](BoxCollider*, BoxCollider*) {},
+         [](BoxCollider*, BoxCollider* sensor) { sensor->isTrigger = true; }},
+        {"box's collider turned trigger", [](BoxCollider*, BoxCollider*) {},
+         [](BoxCollider* box, BoxCollider*) { box->isTrigger = true; }},
+        {"sensor's object activated",
+         [](BoxCollider*, BoxCollider* sensor) {
+             sensor->isTrigger = true;
+             sensor->gameObject()->SetActive(false);
+         },
+         [](BoxCollider*, BoxCollider* sensor) { sensor->gameObject()->SetActive(true); }},
+        {"sensor moved off an ignored layer",
+         [](BoxCollider* box, BoxCollider* sensor) {
+             sensor->isTrigger = true;
+             box->gameObject()->layer = 8;
+             sensor->gameObject()->layer = 9;
+             Physics::IgnoreLayerCollision(8, 9);
+         },
+         [](BoxCollider*, BoxCollider* sensor) { sensor->gameObject()->layer = 10; }},
+        {"box made dynamic", [](BoxCollider*, BoxCollider*) {},
+         [](BoxCollider* box, BoxCollider*) { box->GetComponent<Rigidbody>()->isKinematic = false; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoxCollider* box = MakeBox("Box", {0, 0, 0}, {1, 1, 1});
+        GiveBody(box, BodyKind::Kinematic);
+        BoxCollider* sensor = MakeBox("Sensor", {0.5f, 0.5f, 0.5f}, {2, 2, 2});
+        ContactLog* log = Listen(box);
+        c.set(box, sensor);
+        Frames(3);
+        EXPECT_TRUE(log->triggers.empty() && log->collisions.empty());
+
+        c.flip(box, sensor);
+        Frames(2);
+        const Strings heard = log->triggers.empty() ? log->collisions : log->triggers;
+        EXPECT_EQ(heard, Strings{"Sensor"});
+        Physics::IgnoreLayerCollision(8, 9, false);
+        Object::DestroyImmediate(box->gameObject());
+        Object::DestroyImmediate(sensor->gameObject());
+    }
+}
+
 // The zombie's climb: it walks into the wall, and on touching it turns its collider into a trigger,
 // switches gravity off and climbs straight up until its trigger meets the one along the top.
 class Climber : public Behaviour {
