@@ -10,6 +10,51 @@
 
 namespace engine::detail {
 
+// The remembered answers for one (To, From) pair: a small direct-mapped table in front of the full
+// list, so the usual case is one compare.
+template <class To, class From>
+struct CastCache {
+    using Byte = std::conditional_t<std::is_const_v<From>, const char, char>;
+    struct Entry {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+        bool matches = false;
+    };
+    static constexpr size_t kSlots = 64;
+    static inline Entry slots[kSlots];
+
+    static Entry& SlotOf(const std::type_info* type) {
+        return slots[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots];
+    }
+    static To* Apply(const Entry& entry, From* from) {
+        return entry.matches ? reinterpret_cast<To*>(reinterpret_cast<Byte*>(from) + entry.offset) : nullptr;
+    }
+
+    // Out of line: keeps the hit path small enough to inline into the component searches.
+    [[gnu::noinline]] static To* Miss(From* from, const std::type_info* type) {
+        static std::vector<Entry> known;
+        // A cache of facts about types, not state; cleared with the rest so a reset leaves nothing
+        // behind. Slots are only ever filled here, after this registration.
+        static const bool registered = ProcessState::Register([] {
+            known.clear();
+            for (Entry& slot : slots) slot = Entry{};
+        });
+        (void)registered;
+        const Entry* found = nullptr;
+        for (const Entry& entry : known)
+            if (entry.type == type) found = &entry;
+        if (!found) {
+            To* to = dynamic_cast<To*>(from);
+            const std::ptrdiff_t offset = to ? reinterpret_cast<const char*>(to) - reinterpret_cast<const char*>(from) : 0;
+            known.push_back({type, offset, to != nullptr});
+            found = &known.back();
+        }
+        Entry& slot = SlotOf(type);
+        slot = *found;
+        return Apply(slot, from);
+    }
+};
+
 // dynamic_cast with the answer remembered per dynamic type. Component searches and the UI ask "is this
 // component a layout element / a canvas / a rectangle?" of every component they walk, every frame; a
 // plain dynamic_cast across interfaces costs a walk of the class graph with string compares each
@@ -19,40 +64,12 @@ template <class To, class From>
 To* FastCast(From* from) {
     static_assert(std::is_polymorphic_v<From>, "FastCast needs a polymorphic source");
     static_assert(std::is_const_v<To> || !std::is_const_v<From>, "FastCast cannot drop const");
-    using Byte = std::conditional_t<std::is_const_v<From>, const char, char>;
-    struct Entry {
-        const std::type_info* type = nullptr;
-        std::ptrdiff_t offset = 0;
-        bool matches = false;
-    };
-    // A small direct-mapped table in front of the full list: one compare in the usual case.
-    constexpr size_t kSlots = 64;
-    static Entry slots[kSlots];
-    static std::vector<Entry> known;
-    // A cache of facts about types, not state; cleared with the rest so a reset leaves nothing behind.
-    static const bool registered = ProcessState::Register([] {
-        known.clear();
-        for (Entry& slot : slots) slot = Entry{};
-    });
-    (void)registered;
-
+    using Cache = CastCache<To, From>;
     if (!from) return nullptr;
     const std::type_info* type = &typeid(*from);
-    Entry& slot = slots[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots];
-    if (slot.type != type) {
-        const Entry* found = nullptr;
-        for (const Entry& entry : known)
-            if (entry.type == type) found = &entry;
-        if (!found) {
-            To* to = dynamic_cast<To*>(from);
-            const std::ptrdiff_t offset =
-                to ? reinterpret_cast<const char*>(to) - reinterpret_cast<const char*>(from) : 0;
-            known.push_back({type, offset, to != nullptr});
-            found = &known.back();
-        }
-        slot = *found;
-    }
-    return slot.matches ? reinterpret_cast<To*>(reinterpret_cast<Byte*>(from) + slot.offset) : nullptr;
+    const auto& slot = Cache::SlotOf(type);
+    if (slot.type == type) return Cache::Apply(slot, from);
+    return Cache::Miss(from, type);
 }
 
 }  // namespace engine::detail
