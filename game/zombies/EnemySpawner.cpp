@@ -172,7 +172,9 @@ void EnemySpawner::OnReleaseZombie(Enemy* enemy) {
         const auto* reference = go->GetComponent<ZombieModelReference>();
         const auto pool = reference ? zombieModelPools.find(reference->templateName) : zombieModelPools.end();
         if (pool != zombieModelPools.end()) {
-            if (go->activeSelf()) pool->second->Release(go);
+            // Hidden or not: a model its death hid (a reset before its body was cleared) would
+            // otherwise be neither in its pool nor destroyed, and a new one made for every such death.
+            pool->second->Release(go);
         } else {
             engine::Object::Destroy(go);
         }

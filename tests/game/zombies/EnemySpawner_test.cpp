@@ -137,6 +137,29 @@ TEST_F(EnemySpawners, ResetSendsTheYardsZombiesAndModelsBackToTheirPools) {
     EXPECT_EQ(CountObjectsNamed("model_0"), 4);
 }
 
+// A boss never falls as a ragdoll: its death hides its model until the body is cleared. A run reset
+// in that time must still hand the hidden model back, or every such run leaves one behind for good.
+TEST_F(EnemySpawners, ResetTakesBackAModelItsDeathHid) {
+    for (int run = 0; run < 4; ++run) {
+        spawner->StartSpawn({1, {1}, {"4"}}, 0);
+        Step(0.2);
+        Enemy* boss = spawner->zombies.at(0).Get();
+        boss->KillDebug();
+        Step(0.5);
+        spawner->ResetEnemies();
+        EXPECT_EQ(CountObjectsNamed("model_4"), 1) << "run " << run;
+    }
+    // The model taken back is the one the next boss wears, shown again.
+    spawner->StartSpawn({1, {1}, {"4"}}, 0);
+    Step(0.2);
+    const engine::Transform* body = spawner->zombies.at(0)->transform();
+    ASSERT_EQ(CountObjectsNamed("model_4"), 0) << "worn, so no longer under the zombies' parent";
+    int shown = 0;
+    for (int i = 0; i < body->childCount(); ++i)
+        shown += body->GetChild(i)->gameObject()->name == "model_4" && body->GetChild(i)->gameObject()->activeSelf();
+    EXPECT_EQ(shown, 1);
+}
+
 TEST_F(EnemySpawners, KillAllKillsTheLivingWithTheirLoot) {
     spawner->StartSpawn({1, {3}, {"0"}}, 0);
     Step(0.5);
