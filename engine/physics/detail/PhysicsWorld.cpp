@@ -382,7 +382,6 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
         std::erase(body.parts, collider->handle_);
         w.LeaveLibrary(body);
         body.inWorld = false;
-        w.bodyInWorld[rec.body] = 0;
         w.parked[rec.body] = nullptr;
     }
     Forget(collider);
@@ -410,8 +409,6 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     rec = BodyRec();
     w.parked.resize(w.bodies.size(), nullptr);
     w.parked[index] = nullptr;
-    w.bodyInWorld.resize(w.bodies.size(), 0);
-    w.bodyInWorld[index] = 0;
     rec.body = body;
     body->handle_ = index;
     ++w.liveBodies;
@@ -444,7 +441,6 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
     }
     rec = BodyRec();
     w.parked[index] = nullptr;
-    w.bodyInWorld[index] = 0;
     w.freeBodies.push_back(index);
     body->handle_ = kNone;
     --w.liveBodies;

@@ -189,7 +189,6 @@ struct World {
     // parked body (in the world, out of the library's; kinematic, without parts or joints).
     std::vector<uint8_t> asleep;
     std::vector<Rigidbody*> parked;
-    std::vector<uint8_t> bodyInWorld;  // BodyRec::inWorld by record: a pool's inactive bodies are passed over
     int parkedMoves = 0;  // parked bodies that code moves in this step
     // Disabled colliders enabled again since the last step: in no tree yet, so the queries look at
     // them one by one.

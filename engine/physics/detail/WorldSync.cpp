@@ -104,7 +104,6 @@ void TakeOut(uint32_t index) {
     }
     w.LeaveLibrary(rec);
     rec.inWorld = false;
-    w.bodyInWorld[index] = 0;
     w.parked[index] = nullptr;
     // The parts' shapes may be rebuilt before the body is: the compound must not keep them.
     if (rec.compound)
@@ -424,13 +423,10 @@ void PhysicsWorld::RebuildBodies() {
         // A body in the world whose pose loses its numbers is taken out where its pose is synced.
         const bool active = rec.body->gameObject()->activeInHierarchy() &&
                             (rec.inWorld || FinitePose(rec.body->transform()));
-        // One out of the world is rebuilt once it may come in; while it stays out, there is nothing
-        // to take out (a pool's inactive bodies).
-        const bool changed = rec.inWorld ? !active || rec.kinematic != rec.body->isKinematic ||
-                                               rec.mass != rec.body->mass() ||
-                                               rec.layer != rec.body->gameObject()->layer
-                                         : active;
-        if (!rec.dirty && changed) TakeOut(i);
+        if (!rec.dirty &&
+            (rec.inWorld != active || rec.kinematic != rec.body->isKinematic ||
+             rec.mass != rec.body->mass() || (rec.inWorld && rec.layer != rec.body->gameObject()->layer)))
+            TakeOut(i);
         any = any || rec.dirty;
     }
     if (!any) return;
@@ -515,7 +511,6 @@ void PhysicsWorld::RebuildBodies() {
             body->pendingAngularAcceleration_ = body->pendingTorqueImpulse_ = Vector3::zero();
         }
         rec.inWorld = true;
-        w.bodyInWorld[body->handle_] = 1;
         rec.kinematic = body->isKinematic;
         rec.mass = body->mass();
         rec.syncedAt = t->lastChangeInChain();
@@ -579,7 +574,7 @@ void PhysicsWorld::RefreshJoints(float step) {
 void PhysicsWorld::UpdateParts() {
     World& w = world();
     for (uint32_t i = 0; i < w.bodies.size(); ++i) {
-        if (w.parked[i] || !w.bodyInWorld[i]) continue;
+        if (w.parked[i]) continue;
         BodyRec& rec = *w.bodies[i];
         if (!rec.body || !rec.inWorld || rec.parts.empty()) continue;
         uint64_t latest = 0;
@@ -701,7 +696,6 @@ void PhysicsWorld::PushBodies(float step) {
             if (!body->hasPendingPosition_ && !body->hasPendingRotation_) continue;
             ++w.parkedMoves;
         }
-        if (!w.bodyInWorld[index]) continue;
         BodyRec& rec = *w.bodies[index];
         Rigidbody* body = rec.body;
         if (!body || !rec.inWorld) continue;
@@ -771,7 +765,7 @@ void PhysicsWorld::PullBodies() {
     w.order.clear();
     for (uint32_t i = 0; i < w.bodies.size(); ++i) {
         // A parked body moves only when code moves it (PushBodies counted those).
-        if ((w.parked[i] && !w.parkedMoves) || !w.bodyInWorld[i]) continue;
+        if (w.parked[i] && !w.parkedMoves) continue;
         BodyRec& rec = *w.bodies[i];
         if (!rec.body || !rec.inWorld) continue;
         const bool moves = rec.kinematic ? rec.movePosition || rec.moveRotation : rec.rigid->isActive();
