@@ -10,8 +10,10 @@
 
 namespace engine::detail {
 
-// The remembered answers for one (To, From) pair: a small direct-mapped table in front of the full
-// list, so the usual case is one compare.
+// The remembered answers for one (To, From) pair: a small two-way table in front of the full list, so
+// the usual case is one or two compares. Two ways, because two types that take turns in one search
+// (the components up a button's parents) may fall in the same set and would otherwise push each other
+// out on every call.
 template <class To, class From>
 struct CastCache {
     using Byte = std::conditional_t<std::is_const_v<From>, const char, char>;
@@ -20,11 +22,15 @@ struct CastCache {
         std::ptrdiff_t offset = 0;
         bool matches = false;
     };
-    static constexpr size_t kSlots = 64;
-    static inline Entry slots[kSlots];
+    struct Set {
+        Entry recent;
+        Entry older;
+    };
+    static constexpr size_t kSets = 64;
+    static inline Set sets[kSets];
 
-    static Entry& SlotOf(const std::type_info* type) {
-        return slots[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots];
+    static Set& SetOf(const std::type_info* type) {
+        return sets[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kSets];
     }
     static To* Apply(const Entry& entry, From* from) {
         return entry.matches ? reinterpret_cast<To*>(reinterpret_cast<Byte*>(from) + entry.offset) : nullptr;
@@ -34,24 +40,29 @@ struct CastCache {
     [[gnu::noinline]] static To* Miss(From* from, const std::type_info* type) {
         static std::vector<Entry> known;
         // A cache of facts about types, not state; cleared with the rest so a reset leaves nothing
-        // behind. Slots are only ever filled here, after this registration.
+        // behind. The table is only ever filled here, after this registration.
         static const bool registered = ProcessState::Register([] {
             known.clear();
-            for (Entry& slot : slots) slot = Entry{};
+            for (Set& set : sets) set = Set{};
         });
         (void)registered;
         const Entry* found = nullptr;
-        for (const Entry& entry : known)
-            if (entry.type == type) found = &entry;
+        for (const Entry& entry : known) {
+            if (entry.type == type) {
+                found = &entry;
+                break;  // each type is entered once
+            }
+        }
         if (!found) {
             To* to = dynamic_cast<To*>(from);
             const std::ptrdiff_t offset = to ? reinterpret_cast<const char*>(to) - reinterpret_cast<const char*>(from) : 0;
             known.push_back({type, offset, to != nullptr});
             found = &known.back();
         }
-        Entry& slot = SlotOf(type);
-        slot = *found;
-        return Apply(slot, from);
+        Set& set = SetOf(type);
+        set.older = set.recent;
+        set.recent = *found;
+        return Apply(set.recent, from);
     }
 };
 
@@ -67,8 +78,9 @@ To* FastCast(From* from) {
     using Cache = CastCache<To, From>;
     if (!from) return nullptr;
     const std::type_info* type = &typeid(*from);
-    const auto& slot = Cache::SlotOf(type);
-    if (slot.type == type) return Cache::Apply(slot, from);
+    const auto& set = Cache::SetOf(type);
+    if (set.recent.type == type) return Cache::Apply(set.recent, from);
+    if (set.older.type == type) return Cache::Apply(set.older, from);
     return Cache::Miss(from, type);
 }
 

@@ -34,11 +34,11 @@ std::vector<std::unique_ptr<Shape>> MakeKinds(std::integer_sequence<int, N...>) 
 
 class TypeCasts : public testing::EngineTest {};
 
-// More types than the remembered table has slots, so several share one: each answer must still be
-// dynamic_cast's own (null or the moved pointer) however the types take turns, and again after a
-// process reset empties what was remembered.
+// More types than the remembered table has room for, so some set holds more types than it has ways:
+// each answer must still be dynamic_cast's own (null or the moved pointer) however the types take
+// turns, and again after a process reset empties what was remembered.
 TEST_F(TypeCasts, EveryTypeGetsDynamicCastsAnswerWhenTypesShareARememberedSlot) {
-    const auto kinds = MakeKinds(std::make_integer_sequence<int, 40>());
+    const auto kinds = MakeKinds(std::make_integer_sequence<int, 70>());
     auto checkAll = [&](const char* pass) {
         SCOPED_TRACE(pass);
         for (int round = 0; round < 2; ++round) {
