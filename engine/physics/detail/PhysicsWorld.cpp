@@ -376,13 +376,10 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
     ColliderRec& rec = *w.colliders[collider->handle_];
     if (rec.inWorld) w.RemoveColliderObject(rec);
     if (rec.role == Role::BodyPart && rec.body != kNone) {
-        // Its body drops the part at once: contact points must never name a freed collider.
-        BodyRec& body = *w.bodies[rec.body];
-        body.dirty = true;
-        std::erase(body.parts, collider->handle_);
-        w.LeaveLibrary(body);
-        body.inWorld = false;
-        w.parked[rec.body] = nullptr;
+        // Its body drops the part at once: contact points must never name a freed collider, nor its
+        // compound the part's shape, which is freed below.
+        std::erase(w.bodies[rec.body]->parts, collider->handle_);
+        TakeOutBody(rec.body);
     }
     Forget(collider);
     if (rec.woken) std::erase(w.woken, collider->handle_);

@@ -65,6 +65,9 @@ public:
     static void Dispatch();
 
 private:
+    // Takes a body out of the library's world until it is rebuilt: its joints, and its compound's
+    // children, which may name shapes about to be freed.
+    static void TakeOutBody(uint32_t index);
     static void RefreshRoles();
     static void RebuildBodies();
     static void RefreshJoints(float step);

@@ -180,6 +180,8 @@ int Depth(const Transform* t) {
 
 void PhysicsWorld::Describe(const Collider* collider, WorldShape& shape) { collider->Describe(shape); }
 
+void PhysicsWorld::TakeOutBody(uint32_t index) { TakeOut(index); }
+
 namespace {
 
 void SyncCollider(ColliderRec& rec) {

@@ -163,6 +163,24 @@ TEST_F(Rigidbodies, ABodyComesToRestOnTheGround) {
     EXPECT_NEAR(body->position().z, 0.0f, 1e-3f);
 }
 
+// A body that loses one of its two parts in the air lands on the part it kept: the lost part's shape
+// leaves the body's compound with it and is never read again.
+TEST_F(Rigidbodies, ABodyThatLosesAPartLandsOnThePartItKept) {
+    MakeBox("Ground", {-10, -2, -10}, {10, 0, 10});
+    Rigidbody* body = MakeBody("Crate", {0, 4, 0});
+    auto* kept = body->gameObject()->AddComponent<BoxCollider>();
+    BoxCollider* lost = MakeBox("Keel", {-0.5f, 2.0f, -0.5f}, {0.5f, 3.0f, 0.5f}, body->transform());
+    Frames(3);
+    Object::DestroyImmediate(lost);
+    Frames(200);
+
+    EXPECT_NEAR(kept->bounds().min().y, 0.0f, 5e-3f) << "resting on the part it kept, not on the lost one";
+    EXPECT_NEAR(body->velocity().y, 0.0f, 1e-3f);
+    body->SetMass(2.0f);  // a new mass rebuilds the body from its parts once more
+    Frames(20);
+    EXPECT_NEAR(kept->bounds().min().y, 0.0f, 5e-3f);
+}
+
 TEST_F(Rigidbodies, ConstraintsAndDragLimitTheMotion) {
     Rigidbody* pinned = MakeBody("Pinned", {0, 0, 0});
     pinned->constraints = RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation;
