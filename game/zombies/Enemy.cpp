@@ -74,9 +74,11 @@ void Enemy::Initialize(float baseHp, float baseSpeed, float baseDamage, int loot
     CollectRagdollParts();
     SetRagdollState(false);
 
-    // A body taken off the yard mid-hit stopped its routines: its hit effect and flash start afresh.
+    // A body taken off the yard mid-hit or mid-death stopped its routines: its hit effect and flash
+    // start afresh, and the last death's effect is put away.
     _hitEffectPlaying = false;
     if (_cachedHitEffect) _cachedHitEffect->SetActive(false);
+    if (effect) effect->SetActive(false);
     if (!_hitFlash) _hitFlash = gameObject()->AddComponent<HitFlash>();
     _hitFlash->Attach(Model());
 

@@ -158,6 +158,7 @@ TEST_F(EnemySpawners, ResetTakesBackAModelItsDeathHid) {
     for (int i = 0; i < body->childCount(); ++i)
         shown += body->GetChild(i)->gameObject()->name == "model_4" && body->GetChild(i)->gameObject()->activeSelf();
     EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(spawner->zombies.at(0)->effect->activeSelf()) << "the last death's effect went with it";
 }
 
 TEST_F(EnemySpawners, KillAllKillsTheLivingWithTheirLoot) {
