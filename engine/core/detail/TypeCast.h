@@ -55,7 +55,8 @@ struct CastCache {
         }
         if (!found) {
             To* to = dynamic_cast<To*>(from);
-            const std::ptrdiff_t offset = to ? reinterpret_cast<const char*>(to) - reinterpret_cast<const char*>(from) : 0;
+            const std::ptrdiff_t offset =
+                to ? reinterpret_cast<const char*>(to) - reinterpret_cast<const char*>(from) : 0;
             known.push_back({type, offset, to != nullptr});
             found = &known.back();
         }

@@ -140,7 +140,8 @@ TEST_F(Cameras, ProjectionsFollowEveryMoveOfTheCameraOrItsParent) {
         move.apply(camera->transform(), rig->transform());
         const Vector3 seen = camera->WorldToScreenPoint(world);
         GameObject* fresh = GameObject::Create("Fresh");
-        fresh->transform()->SetPositionAndRotation(camera->transform()->position(), camera->transform()->rotation());
+        const Transform* pose = camera->transform();
+        fresh->transform()->SetPositionAndRotation(pose->position(), pose->rotation());
         const Vector3 expected = fresh->AddComponent<Camera>()->WorldToScreenPoint(world);
         EXPECT_EQ(seen.x, expected.x);
         EXPECT_EQ(seen.y, expected.y);

@@ -155,8 +155,10 @@ TEST_F(EnemySpawners, ResetTakesBackAModelItsDeathHid) {
     const engine::Transform* body = spawner->zombies.at(0)->transform();
     ASSERT_EQ(CountObjectsNamed("model_4"), 0) << "worn, so no longer under the zombies' parent";
     int shown = 0;
-    for (int i = 0; i < body->childCount(); ++i)
-        shown += body->GetChild(i)->gameObject()->name == "model_4" && body->GetChild(i)->gameObject()->activeSelf();
+    for (int i = 0; i < body->childCount(); ++i) {
+        const engine::GameObject* part = body->GetChild(i)->gameObject();
+        shown += part->name == "model_4" && part->activeSelf();
+    }
     EXPECT_EQ(shown, 1);
     EXPECT_FALSE(spawner->zombies.at(0)->effect->activeSelf()) << "the last death's effect went with it";
 }
